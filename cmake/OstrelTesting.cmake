@@ -1,0 +1,16 @@
+# ostrel_add_test(<name> SOURCES <files…> LIBS <targets…> [GUI] [DBUS])
+#   GUI   runs the test on the offscreen platform.
+#   DBUS  runs the test inside a private session bus (dbus-run-session).
+function(ostrel_add_test name)
+    cmake_parse_arguments(ARG "GUI;DBUS" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+    if(ARG_DBUS)
+        add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    set(env "QT_QPA_PLATFORM=offscreen")
+    list(APPEND env "OSTREL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
+endfunction()
