@@ -33,8 +33,8 @@ inline QStringList entries(const QString &folder)
 /// The names in `folder` under which `fileName` was set aside as unreadable.
 inline QStringList setAsideFiles(const QString &folder, const QString &fileName)
 {
-    const QRegularExpression pattern(QStringLiteral("^%1\\.unreadable-\\d{8}-\\d{6}(-\\d+)?$")
-                                         .arg(QRegularExpression::escape(fileName)));
+    const QRegularExpression pattern(
+        QStringLiteral("^%1\\.unreadable-\\d{8}-\\d{6}(-\\d+)?$").arg(QRegularExpression::escape(fileName)));
     return entries(folder).filter(pattern);
 }
 

@@ -5,10 +5,6 @@
 #include <functional>
 #include <limits>
 
-Q_DECLARE_METATYPE(AppSettings)
-Q_DECLARE_METATYPE(AppLanguage)
-Q_DECLARE_METATYPE(std::optional<QuietHours>)
-
 char *toString(const AppSettings &settings)
 {
     return QTest::toString(SettingsPersistence::encode(settings));
@@ -85,8 +81,8 @@ void tst_AppSettings::fromRawValueIsExact_data()
     for (const QString &raw : rawValues<ReminderEffect>())
         QTest::addRow("%s", qPrintable(raw)) << raw << QString() << QString() << raw;
 
-    const QStringList near{"JA", "zh-hans", "zh_Hans", "zh", "en ", " fr", "", "de", "System", "DARK",
-                           "soundRipple", "Fireflies", "sound_ripple", "ready"};
+    const QStringList near{"JA", "zh-hans", "zh_Hans", "zh",          "en ",       " fr",          "",
+                           "de", "System",  "DARK",    "soundRipple", "Fireflies", "sound_ripple", "ready"};
     for (const QString &text : near)
         QTest::addRow("near '%s'", qPrintable(text)) << text << QString() << QString() << QString();
 }
@@ -157,7 +153,9 @@ void tst_AppSettings::normalize_data()
 
     QTest::newRow("defaults stay") << AppSettings::defaults() << AppSettings::defaults();
 
-    const auto interval = [](qint64 value) { return changed([=](AppSettings &s) { s.reminderIntervalMinutes = value; }); };
+    const auto interval = [](qint64 value) {
+        return changed([=](AppSettings &s) { s.reminderIntervalMinutes = value; });
+    };
     QTest::newRow("interval 0 resets") << interval(0) << interval(90);
     QTest::newRow("interval 1 stays") << interval(1) << interval(1);
     QTest::newRow("interval 45 stays") << interval(45) << interval(45);
@@ -166,7 +164,9 @@ void tst_AppSettings::normalize_data()
     QTest::newRow("interval -5 resets") << interval(-5) << interval(90);
     QTest::newRow("interval max resets") << interval(std::numeric_limits<qint64>::max()) << interval(90);
 
-    const auto preset = [](qint64 value) { return changed([=](AppSettings &s) { s.quietHoursPresetIndex = value; }); };
+    const auto preset = [](qint64 value) {
+        return changed([=](AppSettings &s) { s.quietHoursPresetIndex = value; });
+    };
     QTest::newRow("preset -1 raised") << preset(-1) << preset(0);
     QTest::newRow("preset min raised") << preset(std::numeric_limits<qint64>::min()) << preset(0);
     QTest::newRow("preset 1 stays") << preset(1) << preset(1);
@@ -174,7 +174,9 @@ void tst_AppSettings::normalize_data()
     QTest::newRow("preset 3 lowered") << preset(3) << preset(2);
     QTest::newRow("preset 7 lowered") << preset(7) << preset(2);
 
-    const auto practice = [](const QString &id) { return changed([=](AppSettings &s) { s.selectedPracticeID = id; }); };
+    const auto practice = [](const QString &id) {
+        return changed([=](AppSettings &s) { s.selectedPracticeID = id; });
+    };
     QTest::newRow("practice Breath") << practice("Breath") << practice("breath");
     QTest::newRow("practice empty") << practice("") << practice("breath");
     QTest::newRow("practice with space") << practice("eyes ") << practice("breath");
@@ -195,24 +197,23 @@ void tst_AppSettings::normalize_data()
     QTest::newRow("periods clamped, ids and order kept")
         << periods(QList{outOfRange, inRange})
         << periods(QList{QuietHoursPeriod(firstId, 1439, 0), QuietHoursPeriod(secondId, 600, 660)});
-    QTest::newRow("empty periods stay empty") << periods(QList<QuietHoursPeriod>()) << periods(QList<QuietHoursPeriod>());
+    QTest::newRow("empty periods stay empty")
+        << periods(QList<QuietHoursPeriod>()) << periods(QList<QuietHoursPeriod>());
     QTest::newRow("absent periods stay absent") << periods(std::nullopt) << periods(std::nullopt);
 
-    QTest::newRow("everything at once")
-        << changed([&](AppSettings &s) {
-               s.reminderIntervalMinutes = 0;
-               s.quietHoursPresetIndex = 9;
-               s.quietHoursPeriods = QList{outOfRange};
-               s.selectedPracticeID = "Eyes";
-               s.soundEnabled = false;
-               s.language = AppLanguage::french;
-           })
-        << changed([&](AppSettings &s) {
-               s.quietHoursPresetIndex = 2;
-               s.quietHoursPeriods = QList{QuietHoursPeriod(firstId, 1439, 0)};
-               s.soundEnabled = false;
-               s.language = AppLanguage::french;
-           });
+    QTest::newRow("everything at once") << changed([&](AppSettings &s) {
+        s.reminderIntervalMinutes = 0;
+        s.quietHoursPresetIndex = 9;
+        s.quietHoursPeriods = QList{outOfRange};
+        s.selectedPracticeID = "Eyes";
+        s.soundEnabled = false;
+        s.language = AppLanguage::french;
+    }) << changed([&](AppSettings &s) {
+        s.quietHoursPresetIndex = 2;
+        s.quietHoursPeriods = QList{QuietHoursPeriod(firstId, 1439, 0)};
+        s.soundEnabled = false;
+        s.language = AppLanguage::french;
+    });
 }
 
 void tst_AppSettings::normalize()
@@ -232,35 +233,31 @@ void tst_AppSettings::quietHours_data()
     const auto &presets = QuietHours::presets();
     for (qint64 index = 0; index < 3; ++index) {
         QTest::addRow("preset %lld", index)
-            << changed([=](AppSettings &s) { s.quietHoursPresetIndex = index; }) << std::optional(presets.at(index));
+            << changed([=](AppSettings &s) { s.quietHoursPresetIndex = index; })
+            << std::optional(presets.at(index));
     }
     QTest::newRow("preset 5 without periods")
         << changed([](AppSettings &s) { s.quietHoursPresetIndex = 5; }) << std::optional<QuietHours>();
     QTest::newRow("preset -1 without periods")
         << changed([](AppSettings &s) { s.quietHoursPresetIndex = -1; }) << std::optional<QuietHours>();
 
-    const QList<QuietHoursPeriod> own{QuietHoursPeriod(firstId, 1320, 450), QuietHoursPeriod(secondId, 720, 780)};
-    QTest::newRow("own periods replace the preset")
-        << changed([&](AppSettings &s) {
-               s.quietHoursPresetIndex = 2;
-               s.quietHoursPeriods = own;
-           })
-        << std::optional(QuietHours{own});
+    const QList<QuietHoursPeriod> own{QuietHoursPeriod(firstId, 1320, 450),
+                                      QuietHoursPeriod(secondId, 720, 780)};
+    QTest::newRow("own periods replace the preset") << changed([&](AppSettings &s) {
+        s.quietHoursPresetIndex = 2;
+        s.quietHoursPeriods = own;
+    }) << std::optional(QuietHours{own});
     QTest::newRow("empty own periods replace the preset")
         << changed([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); })
         << std::optional(QuietHours{});
-    QTest::newRow("own periods even with an invalid preset")
-        << changed([&](AppSettings &s) {
-               s.quietHoursPresetIndex = 5;
-               s.quietHoursPeriods = own;
-           })
-        << std::optional(QuietHours{own});
-    QTest::newRow("switch off does not matter")
-        << changed([](AppSettings &s) {
-               s.quietHoursEnabled = false;
-               s.quietHoursPresetIndex = 1;
-           })
-        << std::optional(presets.at(1));
+    QTest::newRow("own periods even with an invalid preset") << changed([&](AppSettings &s) {
+        s.quietHoursPresetIndex = 5;
+        s.quietHoursPeriods = own;
+    }) << std::optional(QuietHours{own});
+    QTest::newRow("switch off does not matter") << changed([](AppSettings &s) {
+        s.quietHoursEnabled = false;
+        s.quietHoursPresetIndex = 1;
+    }) << std::optional(presets.at(1));
 }
 
 void tst_AppSettings::quietHours()
@@ -285,10 +282,12 @@ void tst_AppSettings::presetIndexOutOfRangeBeforeAndAfterNormalize()
 
 void tst_AppSettings::equalityComparesPeriodIdentifiers()
 {
-    const AppSettings mine = changed([](AppSettings &s) { s.quietHoursPeriods = QList{QuietHoursPeriod(firstId, 600, 660)}; });
+    const AppSettings mine =
+        changed([](AppSettings &s) { s.quietHoursPeriods = QList{QuietHoursPeriod(firstId, 600, 660)}; });
     const AppSettings sameMinutesOtherId =
         changed([](AppSettings &s) { s.quietHoursPeriods = QList{QuietHoursPeriod(secondId, 600, 660)}; });
-    const AppSettings emptyList = changed([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
+    const AppSettings emptyList =
+        changed([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
 
     QCOMPARE(mine, mine);
     QVERIFY(mine != sameMinutesOtherId);

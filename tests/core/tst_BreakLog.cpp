@@ -17,14 +17,18 @@ const QString sessionIdText = QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C
 
 BreakSession session(int n, bool completed = true)
 {
-    return BreakSession{QUuid::createUuid(), Date(790000000.0 + n * 3600.5), Date(790000300.0 + n * 3600.5),
-                        n % 2 ? QStringLiteral("eyes") : QStringLiteral("breath"), completed ? 300 : 42, completed};
+    return BreakSession{QUuid::createUuid(),
+                        Date(790000000.0 + n * 3600.5),
+                        Date(790000300.0 + n * 3600.5),
+                        n % 2 ? QStringLiteral("eyes") : QStringLiteral("breath"),
+                        completed ? 300 : 42,
+                        completed};
 }
 
 /// One stored session, written by hand so the reading tests do not trust the writer.
 QJsonObject sessionObject()
 {
-    return QJsonObject{{"id", sessionIdText},      {"startedAt", 790000000.25}, {"endedAt", 790000300.25},
+    return QJsonObject{{"id", sessionIdText},    {"startedAt", 790000000.25}, {"endedAt", 790000300.25},
                        {"practiceID", "breath"}, {"elapsedSeconds", 300},     {"completed", true}};
 }
 
@@ -159,7 +163,8 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     QTest::newRow("elapsed fraction") << arrayOf({sessionObjectWith("elapsedSeconds", 12.5)});
     QTest::newRow("elapsed above 64 bits") << arrayOf({sessionObjectWith("elapsedSeconds", 1e19)});
     QTest::newRow("elapsed below 64 bits") << arrayOf({sessionObjectWith("elapsedSeconds", -1e19)});
-    QTest::newRow("elapsed 2^63") << QByteArray(R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1,
+    QTest::newRow("elapsed 2^63") << QByteArray(
+        R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1,
         "endedAt": 2, "practiceID": "breath", "elapsedSeconds": 9223372036854775808, "completed": true}])");
     QTest::newRow("elapsed text") << arrayOf({sessionObjectWith("elapsedSeconds", "300")});
     // Points in time are numbers.
@@ -170,7 +175,8 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     QTest::newRow("id not a UUID") << arrayOf({sessionObjectWith("id", "session-1")});
     QTest::newRow("id empty") << arrayOf({sessionObjectWith("id", "")});
     QTest::newRow("id in braces") << arrayOf({sessionObjectWith("id", '{' + sessionIdText + '}')});
-    QTest::newRow("id without hyphens") << arrayOf({sessionObjectWith("id", QString(sessionIdText).remove('-'))});
+    QTest::newRow("id without hyphens")
+        << arrayOf({sessionObjectWith("id", QString(sessionIdText).remove('-'))});
     QTest::newRow("id hyphens misplaced")
         << arrayOf({sessionObjectWith("id", QStringLiteral("9B2E4C1A7-D3F-4A5B-8C6D-0E1F2A3B4C5D"))});
     QTest::newRow("id not hexadecimal")
@@ -197,13 +203,17 @@ void tst_BreakLog::readableHistory_data()
     QTest::addColumn<int>("count");
 
     QTest::newRow("empty array") << QByteArray("[]") << 0;
-    QTest::newRow("unknown keys ignored") << arrayOf({sessionObjectWith("mood", "calm"), sessionObject()}) << 2;
+    QTest::newRow("unknown keys ignored")
+        << arrayOf({sessionObjectWith("mood", "calm"), sessionObject()}) << 2;
     QTest::newRow("id in lower case") << arrayOf({sessionObjectWith("id", sessionIdText.toLower())}) << 1;
     QTest::newRow("empty practice id") << arrayOf({sessionObjectWith("practiceID", "")}) << 1;
     QTest::newRow("whole-number date") << arrayOf({sessionObjectWith("startedAt", 790000000)}) << 1;
     QTest::newRow("negative elapsed kept") << arrayOf({sessionObjectWith("elapsedSeconds", -5)}) << 1;
-    QTest::newRow("largest elapsed") << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::max())}) << 1;
-    QTest::newRow("smallest elapsed") << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;
+    QTest::newRow("largest elapsed") << arrayOf(
+        {sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::max())})
+                                     << 1;
+    QTest::newRow("smallest elapsed")
+        << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;
     QTest::newRow("no whitespace at all")
         << QJsonDocument(QJsonArray{sessionObject()}).toJson(QJsonDocument::Compact) << 1;
 }
@@ -343,7 +353,8 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave_data()
     QTest::newRow("no file") << std::optional<QByteArray>() << false;
     QTest::newRow("readable history") << std::optional(arrayOf({sessionObject()})) << false;
     QTest::newRow("empty history") << std::optional(QByteArray("[]")) << false;
-    QTest::newRow("broken JSON") << std::optional(arrayOf({sessionObject(), sessionObject()}).chopped(4)) << true;
+    QTest::newRow("broken JSON") << std::optional(arrayOf({sessionObject(), sessionObject()}).chopped(4))
+                                 << true;
     QTest::newRow("one bad element of three")
         << std::optional(arrayOf({sessionObject(), sessionObjectWith("id", "x"), sessionObject()})) << true;
     QTest::newRow("object, not array") << std::optional(QJsonDocument(sessionObject()).toJson()) << true;
@@ -456,12 +467,15 @@ void tst_BreakLog::legacyFolderCarriesDataOver()
     settings.language = AppLanguage::japanese;
     settings.reminderIntervalMinutes = 25;
     const QList<BreakSession> history{session(1), session(2, false)};
-    QCOMPARE(SettingsPersistence::save(settings, base.filePath(QStringLiteral("Tarvel/settings.json"))), std::nullopt);
+    QCOMPARE(SettingsPersistence::save(settings, base.filePath(QStringLiteral("Tarvel/settings.json"))),
+             std::nullopt);
     QCOMPARE(BreakLog::save(history, base.filePath(QStringLiteral("Tarvel/sessions.json"))), std::nullopt);
 
     // The application asks for its two locations at start-up, settings first.
-    const QString settingsPath = BreakLog::applicationSupportURL(QStringLiteral("settings.json"), base.path());
-    const QString sessionsPath = BreakLog::applicationSupportURL(QStringLiteral("sessions.json"), base.path());
+    const QString settingsPath =
+        BreakLog::applicationSupportURL(QStringLiteral("settings.json"), base.path());
+    const QString sessionsPath =
+        BreakLog::applicationSupportURL(QStringLiteral("sessions.json"), base.path());
 
     QCOMPARE(entries(base.path()), QStringList{"Ostrel"});
     QCOMPARE(SettingsPersistence::load(settingsPath), settings);

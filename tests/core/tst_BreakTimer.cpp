@@ -29,7 +29,8 @@ using Step = std::function<void(BreakTimer &)>;
 /// Counts what a timer reports through its callbacks and its change signal.
 struct Recorder
 {
-    explicit Recorder(BreakTimer &timer) : changes(&timer, &BreakTimer::changed)
+    explicit Recorder(BreakTimer &timer)
+        : changes(&timer, &BreakTimer::changed)
     {
         timer.onTick = [this](double remaining) { ticks.append(remaining); };
         timer.onCompletion = [this] { ++completions; };
@@ -43,7 +44,8 @@ struct Recorder
 QTimer *activeTicker(BreakTimer &timer)
 {
     QTimer *found = nullptr;
-    for (QTimer *ticker : timer.findChildren<QTimer *>(QStringLiteral("ticker"), Qt::FindDirectChildrenOnly)) {
+    for (QTimer *ticker :
+         timer.findChildren<QTimer *>(QStringLiteral("ticker"), Qt::FindDirectChildrenOnly)) {
         if (ticker->isActive()) {
             if (found)
                 return nullptr; // two running tickers is a fault of its own
@@ -192,42 +194,66 @@ void tst_BreakTimer::operations_data()
     const Step reset = [](BreakTimer &timer) { timer.reset(); };
     const std::optional<Date> noDeadline;
 
-    QTest::newRow("ready start") << ready << start(u) << P::running << 300.0 << std::optional(u + 300) << 1 << 0 << 0;
-    QTest::newRow("paused start continues") << paused << start(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
+    QTest::newRow("ready start") << ready << start(u) << P::running << 300.0 << std::optional(u + 300) << 1
+                                 << 0 << 0;
+    QTest::newRow("paused start continues")
+        << paused << start(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
     QTest::newRow("completed start is a new break")
         << completed << start(u) << P::running << 300.0 << std::optional(u + 300) << 2 << 0 << 0;
     // Starting again while running takes the deadline from the stored (possibly old) remaining time.
     QTest::newRow("running start again")
         << runningAfterTick << start(t + 50) << P::running << 290.0 << std::optional(t + 340) << 1 << 0 << 0;
 
-    QTest::newRow("update with time left") << running << update(t + 100) << P::running << 200.0 << std::optional(t + 300) << 1 << 1 << 0;
-    QTest::newRow("update at the deadline") << running << update(t + 300) << P::completed << 0.0 << noDeadline << 2 << 1 << 1;
-    QTest::newRow("update after the deadline") << running << update(t + 400) << P::completed << 0.0 << noDeadline << 2 << 1 << 1;
-    QTest::newRow("update while ready") << ready << update(t) << P::ready << 300.0 << noDeadline << 0 << 0 << 0;
-    QTest::newRow("update while paused") << paused << update(u) << P::paused << 200.0 << noDeadline << 0 << 0 << 0;
-    QTest::newRow("update while completed") << completed << update(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("update with time left")
+        << running << update(t + 100) << P::running << 200.0 << std::optional(t + 300) << 1 << 1 << 0;
+    QTest::newRow("update at the deadline")
+        << running << update(t + 300) << P::completed << 0.0 << noDeadline << 2 << 1 << 1;
+    QTest::newRow("update after the deadline")
+        << running << update(t + 400) << P::completed << 0.0 << noDeadline << 2 << 1 << 1;
+    QTest::newRow("update while ready")
+        << ready << update(t) << P::ready << 300.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("update while paused")
+        << paused << update(u) << P::paused << 200.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("update while completed")
+        << completed << update(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
 
-    QTest::newRow("pause before the deadline") << running << pause(t + 100) << P::paused << 200.0 << noDeadline << 2 << 0 << 0;
-    QTest::newRow("pause at the deadline") << running << pause(t + 300) << P::completed << 0.0 << noDeadline << 2 << 0 << 1;
-    QTest::newRow("pause after the deadline") << running << pause(t + 350) << P::completed << 0.0 << noDeadline << 2 << 0 << 1;
-    QTest::newRow("pause while paused") << paused << pause(u) << P::paused << 200.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("pause before the deadline")
+        << running << pause(t + 100) << P::paused << 200.0 << noDeadline << 2 << 0 << 0;
+    QTest::newRow("pause at the deadline")
+        << running << pause(t + 300) << P::completed << 0.0 << noDeadline << 2 << 0 << 1;
+    QTest::newRow("pause after the deadline")
+        << running << pause(t + 350) << P::completed << 0.0 << noDeadline << 2 << 0 << 1;
+    QTest::newRow("pause while paused")
+        << paused << pause(u) << P::paused << 200.0 << noDeadline << 0 << 0 << 0;
     QTest::newRow("pause while ready") << ready << pause(u) << P::ready << 300.0 << noDeadline << 0 << 0 << 0;
-    QTest::newRow("pause while completed") << completed << pause(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("pause while completed")
+        << completed << pause(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
 
-    QTest::newRow("resume while paused") << paused << resume(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
-    QTest::newRow("resume while ready") << ready << resume(u) << P::ready << 300.0 << noDeadline << 0 << 0 << 0;
-    QTest::newRow("resume while running") << running << resume(u) << P::running << 300.0 << std::optional(t + 300) << 0 << 0 << 0;
-    QTest::newRow("resume while completed") << completed << resume(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("resume while paused")
+        << paused << resume(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
+    QTest::newRow("resume while ready")
+        << ready << resume(u) << P::ready << 300.0 << noDeadline << 0 << 0 << 0;
+    QTest::newRow("resume while running")
+        << running << resume(u) << P::running << 300.0 << std::optional(t + 300) << 0 << 0 << 0;
+    QTest::newRow("resume while completed")
+        << completed << resume(u) << P::completed << 0.0 << noDeadline << 0 << 0 << 0;
 
-    QTest::newRow("toggle running pauses") << running << toggle(t + 100) << P::paused << 200.0 << noDeadline << 2 << 0 << 0;
-    QTest::newRow("toggle paused resumes") << paused << toggle(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
-    QTest::newRow("toggle ready starts") << ready << toggle(u) << P::running << 300.0 << std::optional(u + 300) << 1 << 0 << 0;
-    QTest::newRow("toggle completed starts") << completed << toggle(u) << P::running << 300.0 << std::optional(u + 300) << 2 << 0 << 0;
+    QTest::newRow("toggle running pauses")
+        << running << toggle(t + 100) << P::paused << 200.0 << noDeadline << 2 << 0 << 0;
+    QTest::newRow("toggle paused resumes")
+        << paused << toggle(u) << P::running << 200.0 << std::optional(u + 200) << 1 << 0 << 0;
+    QTest::newRow("toggle ready starts")
+        << ready << toggle(u) << P::running << 300.0 << std::optional(u + 300) << 1 << 0 << 0;
+    QTest::newRow("toggle completed starts")
+        << completed << toggle(u) << P::running << 300.0 << std::optional(u + 300) << 2 << 0 << 0;
 
-    QTest::newRow("reset while ready still notifies") << ready << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
-    QTest::newRow("reset while running") << running << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
+    QTest::newRow("reset while ready still notifies")
+        << ready << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
+    QTest::newRow("reset while running")
+        << running << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
     QTest::newRow("reset while paused") << paused << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
-    QTest::newRow("reset while completed") << completed << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
+    QTest::newRow("reset while completed")
+        << completed << reset << P::ready << 300.0 << noDeadline << 1 << 0 << 0;
 }
 
 void tst_BreakTimer::operations()

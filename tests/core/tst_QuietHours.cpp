@@ -124,7 +124,8 @@ void tst_QuietHours::periodContains_data()
     QTest::newRow("night 17:59") << night << QTime(17, 59, 59) << false;
     QTest::newRow("night 12:00") << night << QTime(12, 0) << false;
 
-    QTest::newRow("seconds do not count: 12:59:59 is minute 779") << rawPeriod(720, 780) << QTime(12, 59, 59) << true;
+    QTest::newRow("seconds do not count: 12:59:59 is minute 779")
+        << rawPeriod(720, 780) << QTime(12, 59, 59) << true;
     QTest::newRow("empty period at its minute") << rawPeriod(600, 600) << QTime(10, 0) << false;
     QTest::newRow("empty period elsewhere") << rawPeriod(600, 600) << QTime(3, 0) << false;
     QTest::newRow("empty period at midnight") << rawPeriod(0, 0) << QTime(0, 0) << false;

@@ -73,9 +73,18 @@ AppSettings nonDefaultWith(const std::function<void(AppSettings &)> &change)
     return settings;
 }
 
-const QStringList sortedKeys{"desktopWidgetEnabled", "fullScreenReminderEnabled", "language", "launchAtLogin",
-                             "quietHoursEnabled", "quietHoursPeriods", "quietHoursPresetIndex", "reminderEffect",
-                             "reminderIntervalMinutes", "remindersEnabled", "selectedPracticeID", "soundEnabled",
+const QStringList sortedKeys{"desktopWidgetEnabled",
+                             "fullScreenReminderEnabled",
+                             "language",
+                             "launchAtLogin",
+                             "quietHoursEnabled",
+                             "quietHoursPeriods",
+                             "quietHoursPresetIndex",
+                             "reminderEffect",
+                             "reminderIntervalMinutes",
+                             "remindersEnabled",
+                             "selectedPracticeID",
+                             "soundEnabled",
                              "themePreference"};
 
 } // namespace
@@ -151,7 +160,8 @@ void tst_SettingsPersistence::unreadableFileGivesDefaults_data()
     QTest::newRow("number") << QByteArray("42");
     QTest::newRow("null") << QByteArray("null");
     QTest::newRow("language as number") << with("language", 3);
-    QTest::newRow("period without id") << with("quietHoursPeriods", QJsonArray{QJsonObject{{"startMinute", 1}, {"endMinute", 2}}});
+    QTest::newRow("period without id")
+        << with("quietHoursPeriods", QJsonArray{QJsonObject{{"startMinute", 1}, {"endMinute", 2}}});
     QTest::newRow("not UTF-8") << QByteArray("{\"selectedPracticeID\": \"\xff\xfe\"}");
 }
 
@@ -177,7 +187,8 @@ void tst_SettingsPersistence::perKey_data()
     const auto expect = nonDefaultWith;
 
     QTest::newRow("unknown key ignored") << "snoozeMinutes" << QJsonValue(10) << unchanged;
-    QTest::newRow("unknown key of any type ignored") << "future" << QJsonValue(QJsonObject{{"a", 1}}) << unchanged;
+    QTest::newRow("unknown key of any type ignored")
+        << "future" << QJsonValue(QJsonObject{{"a", 1}}) << unchanged;
 
     struct Flag
     {
@@ -203,30 +214,43 @@ void tst_SettingsPersistence::perKey_data()
         QTest::addRow("%s as text", flag.key) << flag.key << QJsonValue("true") << fallback;
     }
 
-    const auto language = [&](AppLanguage value) { return expect([=](AppSettings &s) { s.language = value; }); };
+    const auto language = [&](AppLanguage value) {
+        return expect([=](AppSettings &s) { s.language = value; });
+    };
     QTest::newRow("language missing") << "language" << missing << language(AppLanguage::simplifiedChinese);
     QTest::newRow("language null") << "language" << null << language(AppLanguage::simplifiedChinese);
     QTest::newRow("language ja") << "language" << QJsonValue("ja") << language(AppLanguage::japanese);
-    QTest::newRow("language de") << "language" << QJsonValue("de") << language(AppLanguage::simplifiedChinese);
-    QTest::newRow("language FR") << "language" << QJsonValue("FR") << language(AppLanguage::simplifiedChinese);
+    QTest::newRow("language de") << "language" << QJsonValue("de")
+                                 << language(AppLanguage::simplifiedChinese);
+    QTest::newRow("language FR") << "language" << QJsonValue("FR")
+                                 << language(AppLanguage::simplifiedChinese);
     QTest::newRow("language number") << "language" << QJsonValue(3) << fallback;
     QTest::newRow("language array") << "language" << QJsonValue(QJsonArray{"en"}) << fallback;
 
-    const auto effect = [&](ReminderEffect value) { return expect([=](AppSettings &s) { s.reminderEffect = value; }); };
+    const auto effect = [&](ReminderEffect value) {
+        return expect([=](AppSettings &s) { s.reminderEffect = value; });
+    };
     QTest::newRow("effect missing") << "reminderEffect" << missing << effect(ReminderEffect::soundRipple);
     QTest::newRow("effect null") << "reminderEffect" << null << effect(ReminderEffect::soundRipple);
-    QTest::newRow("effect pixel-pets") << "reminderEffect" << QJsonValue("pixel-pets") << effect(ReminderEffect::pixelPets);
-    QTest::newRow("effect other text") << "reminderEffect" << QJsonValue("Fireflies") << effect(ReminderEffect::soundRipple);
+    QTest::newRow("effect pixel-pets")
+        << "reminderEffect" << QJsonValue("pixel-pets") << effect(ReminderEffect::pixelPets);
+    QTest::newRow("effect other text")
+        << "reminderEffect" << QJsonValue("Fireflies") << effect(ReminderEffect::soundRipple);
     QTest::newRow("effect Boolean") << "reminderEffect" << QJsonValue(true) << fallback;
 
-    const auto theme = [&](ThemePreference value) { return expect([=](AppSettings &s) { s.themePreference = value; }); };
+    const auto theme = [&](ThemePreference value) {
+        return expect([=](AppSettings &s) { s.themePreference = value; });
+    };
     QTest::newRow("theme missing") << "themePreference" << missing << theme(ThemePreference::system);
     QTest::newRow("theme null") << "themePreference" << null << theme(ThemePreference::system);
     QTest::newRow("theme light") << "themePreference" << QJsonValue("light") << theme(ThemePreference::light);
-    QTest::newRow("theme other text") << "themePreference" << QJsonValue("Dark") << theme(ThemePreference::system);
+    QTest::newRow("theme other text")
+        << "themePreference" << QJsonValue("Dark") << theme(ThemePreference::system);
     QTest::newRow("theme object") << "themePreference" << QJsonValue(QJsonObject()) << fallback;
 
-    const auto interval = [&](qint64 value) { return expect([=](AppSettings &s) { s.reminderIntervalMinutes = value; }); };
+    const auto interval = [&](qint64 value) {
+        return expect([=](AppSettings &s) { s.reminderIntervalMinutes = value; });
+    };
     QTest::newRow("interval missing") << "reminderIntervalMinutes" << missing << interval(90);
     QTest::newRow("interval null") << "reminderIntervalMinutes" << null << interval(90);
     QTest::newRow("interval 0") << "reminderIntervalMinutes" << QJsonValue(0) << interval(90);
@@ -239,7 +263,9 @@ void tst_SettingsPersistence::perKey_data()
     QTest::newRow("interval beyond 64 bits") << "reminderIntervalMinutes" << QJsonValue(1e19) << fallback;
     QTest::newRow("interval as text") << "reminderIntervalMinutes" << QJsonValue("45") << fallback;
 
-    const auto preset = [&](qint64 value) { return expect([=](AppSettings &s) { s.quietHoursPresetIndex = value; }); };
+    const auto preset = [&](qint64 value) {
+        return expect([=](AppSettings &s) { s.quietHoursPresetIndex = value; });
+    };
     QTest::newRow("preset missing") << "quietHoursPresetIndex" << missing << preset(0);
     QTest::newRow("preset null") << "quietHoursPresetIndex" << null << preset(0);
     QTest::newRow("preset 2") << "quietHoursPresetIndex" << QJsonValue(2) << preset(2);
@@ -248,7 +274,9 @@ void tst_SettingsPersistence::perKey_data()
     QTest::newRow("preset fraction") << "quietHoursPresetIndex" << QJsonValue(1.5) << fallback;
     QTest::newRow("preset Boolean") << "quietHoursPresetIndex" << QJsonValue(false) << fallback;
 
-    const auto practice = [&](const QString &id) { return expect([=](AppSettings &s) { s.selectedPracticeID = id; }); };
+    const auto practice = [&](const QString &id) {
+        return expect([=](AppSettings &s) { s.selectedPracticeID = id; });
+    };
     QTest::newRow("practice missing") << "selectedPracticeID" << missing << practice("breath");
     QTest::newRow("practice null") << "selectedPracticeID" << null << practice("breath");
     QTest::newRow("practice eyes") << "selectedPracticeID" << QJsonValue("eyes") << practice("eyes");
@@ -267,7 +295,8 @@ void tst_SettingsPersistence::perKey_data()
         << key << QJsonValue(QJsonArray{period(1320, 450), period(720, 780)})
         << periods(QList{QuietHoursPeriod(periodId, 1320, 450), QuietHoursPeriod(periodId, 720, 780)});
     QTest::newRow("period minutes clamped after reading")
-        << key << QJsonValue(QJsonArray{period(2000, -20)}) << periods(QList{QuietHoursPeriod(periodId, 1439, 0)});
+        << key << QJsonValue(QJsonArray{period(2000, -20)})
+        << periods(QList{QuietHoursPeriod(periodId, 1439, 0)});
     QTest::newRow("period id in lower case")
         << key << QJsonValue(QJsonArray{period(60, 120, periodIdText.toLower())})
         << periods(QList{QuietHoursPeriod(periodId, 60, 120)});
@@ -281,13 +310,15 @@ void tst_SettingsPersistence::perKey_data()
     nullEnd.insert("endMinute", QJsonValue::Null);
     QTest::newRow("period without id") << key << QJsonValue(QJsonArray{noId}) << fallback;
     QTest::newRow("period with null end") << key << QJsonValue(QJsonArray{nullEnd}) << fallback;
-    QTest::newRow("period id not a UUID") << key << QJsonValue(QJsonArray{period(60, 120, "lunch")}) << fallback;
+    QTest::newRow("period id not a UUID")
+        << key << QJsonValue(QJsonArray{period(60, 120, "lunch")}) << fallback;
     QTest::newRow("period id in braces")
         << key << QJsonValue(QJsonArray{period(60, 120, '{' + periodIdText + '}')}) << fallback;
     QJsonObject fraction = period(60, 120);
     fraction.insert("startMinute", 1.5);
     QTest::newRow("period minute fraction") << key << QJsonValue(QJsonArray{fraction}) << fallback;
-    QTest::newRow("one bad period of two") << key << QJsonValue(QJsonArray{period(60, 120), noId}) << fallback;
+    QTest::newRow("one bad period of two")
+        << key << QJsonValue(QJsonArray{period(60, 120), noId}) << fallback;
     QTest::newRow("period null element") << key << QJsonValue(QJsonArray{QJsonValue::Null}) << fallback;
     QTest::newRow("periods as object") << key << QJsonValue(QJsonObject()) << fallback;
     QTest::newRow("periods as text") << key << QJsonValue("12:30") << fallback;
@@ -315,10 +346,18 @@ void tst_SettingsPersistence::savedDefaultsAreSortedAndIndented()
     const QByteArray bytes = readFile(path());
 
     const QJsonObject expected{
-        {"desktopWidgetEnabled", true}, {"fullScreenReminderEnabled", true}, {"language", "zh-Hans"},
-        {"launchAtLogin", false},       {"quietHoursEnabled", true},         {"quietHoursPresetIndex", 0},
-        {"reminderEffect", "sound-ripple"}, {"reminderIntervalMinutes", 90}, {"remindersEnabled", true},
-        {"selectedPracticeID", "breath"},   {"soundEnabled", true},          {"themePreference", "system"},
+        {"desktopWidgetEnabled", true},
+        {"fullScreenReminderEnabled", true},
+        {"language", "zh-Hans"},
+        {"launchAtLogin", false},
+        {"quietHoursEnabled", true},
+        {"quietHoursPresetIndex", 0},
+        {"reminderEffect", "sound-ripple"},
+        {"reminderIntervalMinutes", 90},
+        {"remindersEnabled", true},
+        {"selectedPracticeID", "breath"},
+        {"soundEnabled", true},
+        {"themePreference", "system"},
     };
     QCOMPARE(QJsonDocument::fromJson(bytes).object(), expected);
 
@@ -344,7 +383,8 @@ void tst_SettingsPersistence::savedPeriodsUseUpperCaseIdsAndSortedKeys()
     const QByteArray bytes = readFile(path());
 
     const QJsonArray periods = QJsonDocument::fromJson(bytes).object().value("quietHoursPeriods").toArray();
-    QCOMPARE(periods, (QJsonArray{QJsonObject{{"endMinute", 750 + 90}, {"id", periodIdText}, {"startMinute", 750}}}));
+    QCOMPARE(periods,
+             (QJsonArray{QJsonObject{{"endMinute", 750 + 90}, {"id", periodIdText}, {"startMinute", 750}}}));
     QVERIFY(bytes.contains(periodIdText.toUtf8()));
     const qsizetype end = bytes.indexOf("\"endMinute\"");
     const qsizetype id = bytes.indexOf("\"id\"");
@@ -375,17 +415,22 @@ void tst_SettingsPersistence::roundTrip_data()
 
     QTest::newRow("defaults") << AppSettings::defaults();
     QTest::newRow("every field changed") << nonDefault();
-    QTest::newRow("empty own periods") << nonDefaultWith([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
+    QTest::newRow("empty own periods")
+        << nonDefaultWith([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
     QTest::newRow("several periods") << nonDefaultWith([](AppSettings &s) {
-        s.quietHoursPeriods = QList{QuietHoursPeriod(QUuid::createUuid(), 0, 1439), QuietHoursPeriod(QUuid::createUuid(), 1080, 540),
+        s.quietHoursPeriods = QList{QuietHoursPeriod(QUuid::createUuid(), 0, 1439),
+                                    QuietHoursPeriod(QUuid::createUuid(), 1080, 540),
                                     QuietHoursPeriod(QUuid::createUuid(), 600, 600)};
     });
     for (AppLanguage language : allCases<AppLanguage>())
-        QTest::addRow("language %s", qPrintable(rawValue(language))) << nonDefaultWith([=](AppSettings &s) { s.language = language; });
+        QTest::addRow("language %s", qPrintable(rawValue(language)))
+            << nonDefaultWith([=](AppSettings &s) { s.language = language; });
     for (ThemePreference theme : allCases<ThemePreference>())
-        QTest::addRow("theme %s", qPrintable(rawValue(theme))) << nonDefaultWith([=](AppSettings &s) { s.themePreference = theme; });
+        QTest::addRow("theme %s", qPrintable(rawValue(theme)))
+            << nonDefaultWith([=](AppSettings &s) { s.themePreference = theme; });
     for (ReminderEffect effect : allCases<ReminderEffect>())
-        QTest::addRow("effect %s", qPrintable(rawValue(effect))) << nonDefaultWith([=](AppSettings &s) { s.reminderEffect = effect; });
+        QTest::addRow("effect %s", qPrintable(rawValue(effect)))
+            << nonDefaultWith([=](AppSettings &s) { s.reminderEffect = effect; });
 }
 
 void tst_SettingsPersistence::roundTrip()
@@ -461,10 +506,14 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave_data()
 
     QTest::newRow("no file") << std::optional<QByteArray>() << false;
     QTest::newRow("readable file") << std::optional(QJsonDocument(nonDefaultObject()).toJson()) << false;
-    QTest::newRow("readable with unknown values") << std::optional(QByteArray(R"({"language": "de", "x": 1})")) << false;
+    QTest::newRow("readable with unknown values")
+        << std::optional(QByteArray(R"({"language": "de", "x": 1})")) << false;
     QTest::newRow("not JSON") << std::optional(QByteArray("{\"language\": \"fr\",")) << true;
-    QTest::newRow("a wrong type") << std::optional(QByteArray(R"({"language": 3, "soundEnabled": false})")) << true;
-    QTest::newRow("a bad period") << std::optional(QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})")) << true;
+    QTest::newRow("a wrong type") << std::optional(QByteArray(R"({"language": 3, "soundEnabled": false})"))
+                                  << true;
+    QTest::newRow("a bad period") << std::optional(
+        QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})"))
+                                  << true;
 }
 
 void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave()
@@ -487,7 +536,8 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave()
 
     // Everything the user had is still there, under a name that says when it was set aside.
     QCOMPARE(readFile(m_dir->filePath(aside.first())), *existing);
-    const QDateTime stamp = QDateTime::fromString(aside.first().section('-', 1, 2), QStringLiteral("yyyyMMdd-HHmmss"));
+    const QDateTime stamp =
+        QDateTime::fromString(aside.first().section('-', 1, 2), QStringLiteral("yyyyMMdd-HHmmss"));
     QVERIFY2(stamp >= before && stamp <= after, qPrintable(aside.first()));
 }
 
@@ -511,7 +561,8 @@ void tst_SettingsPersistence::setAsideOnlyOnce()
 
 void tst_SettingsPersistence::setAsideName()
 {
-    QCOMPARE(JsonFile::setAsideName(QStringLiteral("/data/settings.json"), QDateTime(QDate(2026, 12, 18), QTime(22, 15, 0))),
+    QCOMPARE(JsonFile::setAsideName(QStringLiteral("/data/settings.json"),
+                                    QDateTime(QDate(2026, 12, 18), QTime(22, 15, 0))),
              QStringLiteral("/data/settings.json.unreadable-20261218-221500"));
 }
 
