@@ -95,9 +95,9 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
 
     // The practice: its symbol and title.
     const qreal practiceMiddle = lines[6].start + practiceTopPadding + practiceHeight / 2;
+    const qreal titleWidth = WidgetText::size(title, practiceStyle, device).width();
     const QList<Slot> practice = place(column.left(), column.width(), practiceSpacing,
-                                       {fixed(symbolFrame), compressible(WidgetText::size(title, practiceStyle, device).width()),
-                                        spacer()});
+                                       {fixed(symbolFrame), compressible(titleWidth), spacer()});
     Symbols::paint(painter, inRow(practice[0], practiceMiddle, symbolFrame), Practice::with(snapshot.practiceID).symbol,
                    theme.accent(), symbolSize);
     WidgetText::draw(painter, inRow(practice[1], practiceMiddle, titleHeight), title, practiceStyle, theme.ink());

@@ -7,11 +7,14 @@
 #include <utility>
 
 namespace {
+// Timers run on the monotonic clock, which stands still in suspend and ignores changes of the
+// wall clock; waking at least this often keeps the shown entry right after either.
+constexpr double longestWait = 60;
+
 // Waits at least a millisecond past the target, so the moment has come when the timer fires.
 int millisecondsUntil(Date target, Date now)
 {
-    constexpr double longest = 24.0 * 60 * 60 * 1000;
-    return int(std::clamp(std::ceil((target - now) * 1000) + 1, 0.0, longest));
+    return int(std::max(std::ceil((target - now) * 1000) + 1, 0.0));
 }
 } // namespace
 
@@ -25,8 +28,8 @@ WidgetHost::WidgetHost(const Clock &clock, QTimeZone zone, QObject *parent)
     m_tickTimer.setTimerType(Qt::PreciseTimer);
     connect(&m_entryTimer, &QTimer::timeout, this, &WidgetHost::advance);
     connect(&m_tickTimer, &QTimer::timeout, this, [this] {
+        advance();
         Q_EMIT tick();
-        scheduleTick();
     });
     reloadTimeline();
 }
@@ -85,10 +88,11 @@ void WidgetHost::reloadTimelines(const QString &kind)
 
 void WidgetHost::schedule()
 {
-    Date next = m_timeline.reloadDate;
+    const Date now = m_clock.now();
+    Date next = std::min(m_timeline.reloadDate, now + longestWait);
     if (m_current + 1 < m_timeline.entries.size())
         next = std::min(next, m_timeline.entries.at(m_current + 1).date);
-    m_entryTimer.start(millisecondsUntil(next, m_clock.now()));
+    m_entryTimer.start(millisecondsUntil(next, now));
     scheduleTick();
 }
 

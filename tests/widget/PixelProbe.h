@@ -51,10 +51,11 @@ inline QString describe(const QColor &color)
 } // namespace PixelProbe
 
 /// Compares a pixel with a colour, naming both on failure.
-#define QCOMPARE_COLOR(actual, expected)                                                                            \
-    do {                                                                                                            \
-        const QColor actualColor_ = (actual);                                                                       \
-        const QColor expectedColor_ = (expected);                                                                   \
-        QVERIFY2(PixelProbe::near(actualColor_, expectedColor_),                                                    \
-                 qPrintable(PixelProbe::describe(actualColor_) + QStringLiteral(" != ") + PixelProbe::describe(expectedColor_)));  \
+#define QCOMPARE_COLOR(actual, expected)                                                                     \
+    do {                                                                                                     \
+        const QColor actualColor_ = (actual);                                                                \
+        const QColor expectedColor_ = (expected);                                                            \
+        QVERIFY2(PixelProbe::near(actualColor_, expectedColor_),                                             \
+                 qPrintable(PixelProbe::describe(actualColor_) + QStringLiteral(" != ")                      \
+                            + PixelProbe::describe(expectedColor_)));                                        \
     } while (false)
