@@ -1,6 +1,7 @@
 #include "BusBarrier.h"
 #include "DesktopColorScheme.h"
 
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QSignalSpy>
@@ -8,7 +9,6 @@
 
 namespace {
 using Scheme = WidgetTheme::ColorScheme;
-const QString portalName = QStringLiteral("portal");
 } // namespace
 
 /// The settings portal as the desktop serves it, on its own connection.
@@ -47,10 +47,11 @@ private Q_SLOTS:
     void followsThePortalsChanges();
 
 private:
-    QDBusConnection portalBus();
     void publish(FakePortal &portal);
     void change(const QString &key, uint value);
 
+    // The desktop's side; it keeps its connection so that releasing the name is a round trip.
+    QDBusConnection m_portal{QString()};
     BusBarrier m_barrier;
 };
 
@@ -58,24 +59,21 @@ void tst_DesktopColorScheme::initTestCase()
 {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test runs on a private session bus");
     QVERIFY(m_barrier.serve(QDBusConnection::sessionBus()));
+    m_portal = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("portal"));
+    QVERIFY(m_portal.isConnected());
 }
 
 void tst_DesktopColorScheme::cleanup()
 {
-    QDBusConnection::disconnectFromBus(portalName);
-}
-
-QDBusConnection tst_DesktopColorScheme::portalBus()
-{
-    return QDBusConnection::connectToBus(QDBusConnection::SessionBus, portalName);
+    m_portal.unregisterObject(QLatin1StringView(DesktopColorScheme::portalPath));
+    m_portal.unregisterService(QLatin1StringView(DesktopColorScheme::portalService));
 }
 
 void tst_DesktopColorScheme::publish(FakePortal &portal)
 {
-    QDBusConnection bus = portalBus();
-    QVERIFY(bus.registerService(QLatin1StringView(DesktopColorScheme::portalService)));
-    QVERIFY(bus.registerObject(QLatin1StringView(DesktopColorScheme::portalPath), &portal,
-                               QDBusConnection::ExportScriptableSlots));
+    QVERIFY(m_portal.registerService(QLatin1StringView(DesktopColorScheme::portalService)));
+    QVERIFY(m_portal.registerObject(QLatin1StringView(DesktopColorScheme::portalPath), &portal,
+                                    QDBusConnection::ExportScriptableSlots));
 }
 
 void tst_DesktopColorScheme::change(const QString &key, uint value)
@@ -85,7 +83,7 @@ void tst_DesktopColorScheme::change(const QString &key, uint value)
                                                      QStringLiteral("SettingChanged"));
     signal << QString::fromLatin1(DesktopColorScheme::appearanceNamespace) << key
            << QVariant::fromValue(QDBusVariant(QVariant::fromValue(value)));
-    QVERIFY(portalBus().send(signal));
+    QVERIFY(m_portal.send(signal));
 }
 
 void tst_DesktopColorScheme::fromPortalValue_data()
@@ -107,6 +105,9 @@ void tst_DesktopColorScheme::fromPortalValue()
 
 void tst_DesktopColorScheme::withoutPortalFollowsThePalette()
 {
+    const QString portal = QString::fromLatin1(DesktopColorScheme::portalService);
+    if (QDBusConnection::sessionBus().interface()->activatableServiceNames().value().contains(portal))
+        QSKIP("This bus would start a real settings portal");
     const DesktopColorScheme scheme(QDBusConnection::sessionBus());
     QSignalSpy settled(&scheme, &DesktopColorScheme::settled);
     QVERIFY(scheme.isSettled() || settled.wait());
@@ -167,16 +168,16 @@ void tst_DesktopColorScheme::followsThePortalsChanges()
 
     // Another setting of the same group changes nothing.
     change(QStringLiteral("contrast"), 2);
-    QVERIFY(m_barrier.pass(portalBus()));
+    QVERIFY(m_barrier.pass(m_portal));
     QCOMPARE(changed.count(), 0);
 
     change(QString::fromLatin1(DesktopColorScheme::colorSchemeKey), 2);
-    QVERIFY(m_barrier.pass(portalBus()));
+    QVERIFY(m_barrier.pass(m_portal));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(scheme.colorScheme(), Scheme::light);
 
     change(QString::fromLatin1(DesktopColorScheme::colorSchemeKey), 1);
-    QVERIFY(m_barrier.pass(portalBus()));
+    QVERIFY(m_barrier.pass(m_portal));
     QCOMPARE(changed.count(), 2);
     QCOMPARE(scheme.colorScheme(), Scheme::dark);
 }
