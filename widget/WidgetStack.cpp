@@ -1,7 +1,6 @@
 #include "WidgetStack.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace WidgetStack {
 
@@ -20,14 +19,6 @@ void share(QList<qreal> &lengths, const QList<qsizetype> &indices, qreal room, T
     }
 }
 } // namespace
-
-qreal naturalLength(qreal spacing, const QList<Item> &items)
-{
-    if (items.isEmpty())
-        return 0;
-    return std::accumulate(items.cbegin(), items.cend(), spacing * qreal(items.size() - 1),
-                           [](qreal sum, const Item &item) { return sum + item.length; });
-}
 
 QList<Slot> place(qreal origin, qreal available, qreal spacing, const QList<Item> &items)
 {

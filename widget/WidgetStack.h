@@ -29,9 +29,6 @@ inline Item spacer(qreal minimum = 0) { return {minimum, Item::Kind::spacer}; }
 /// The slots of `items` laid from `origin` over `available`, `spacing` between neighbours.
 QList<Slot> place(qreal origin, qreal available, qreal spacing, const QList<Item> &items);
 
-/// The length the items need at their natural lengths.
-qreal naturalLength(qreal spacing, const QList<Item> &items);
-
 /// A row's slot as a rect `height` tall, centred on `centreY`.
 inline QRectF inRow(const Slot &slot, qreal centreY, qreal height)
 {
