@@ -8,6 +8,7 @@ packages=(
     libgl-dev libxkbcommon-dev
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
+    libxcb1-dev
     python3
 )
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "WidgetSnapshot.h"
+#include "WidgetTheme.h"
+
+#include <QPainter>
+
+/// The medium family: the dial beside today's numbers, the interval and the practice.
+struct MediumWidgetView final
+{
+    WidgetSnapshot snapshot;
+    Date date;
+    Date now;
+    WidgetTheme theme{WidgetTheme::ColorScheme::light};
+
+    void paint(QPainter &painter, const QRectF &rect) const;
+};

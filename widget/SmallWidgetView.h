@@ -1,0 +1,17 @@
+#pragma once
+
+#include "WidgetSnapshot.h"
+#include "WidgetTheme.h"
+
+#include <QPainter>
+
+/// The small family: status, countdown and scale, with the practice and today's breaks below.
+struct SmallWidgetView final
+{
+    WidgetSnapshot snapshot;
+    Date date;
+    Date now;
+    WidgetTheme theme{WidgetTheme::ColorScheme::light};
+
+    void paint(QPainter &painter, const QRectF &rect) const;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "Date.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QTimeZone>
+
+/// The widget's own texts in the five interface languages, independent of the application's tables.
+namespace WidgetStrings {
+
+using Table = QHash<QString, QString>;
+
+/// The fourteen texts of each language, built once on first use.
+const Table &english();
+const Table &simplifiedChinese();
+const Table &traditionalChinese();
+const Table &japanese();
+const Table &french();
+
+/// The language's text for `key`, else the English one, else the key itself.
+QString text(QStringView key, AppLanguage language);
+
+/// The interface language for a list of preferred language tags, first tag deciding.
+AppLanguage languageFor(const QStringList &preferredLanguages);
+/// The language for the system's preferred languages, read afresh each time.
+AppLanguage systemLanguage();
+
+/// "HH:mm" of `date` in `zone`, 24-hour in every language.
+QString clockTime(Date date, AppLanguage language, const QTimeZone &zone = QTimeZone::systemTimeZone());
+/// The "everyMinutes" text filled with `minutes`.
+QString everyMinutes(qint64 minutes, AppLanguage language);
+
+} // namespace WidgetStrings

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPainter>
+#include <QRectF>
+#include <QString>
+
+/// Fonts and one-line text for the widget's views; sizes are logical pixels, fractions kept.
+namespace WidgetText {
+
+struct Style
+{
+    qreal size = 11;
+    QFont::Weight weight = QFont::Normal;
+    bool monospaced = false;
+    /// Letter spacing added between characters, in pixels (negative tightens).
+    qreal tracking = 0;
+};
+
+/// The desktop's UI font (or its fixed-pitch font) at the style's size on `device`.
+QFont font(const Style &style, const QPaintDevice &device, qreal scale = 1);
+/// The natural one-line size of `text`.
+QSizeF size(const QString &text, const Style &style, const QPaintDevice &device);
+/// The distance from a line's top to its baseline.
+qreal ascent(const Style &style, const QPaintDevice &device);
+
+/// Draws one line in `rect`; a line too wide shrinks down to `minimumScale` of its size, then
+/// ends in an ellipsis.
+void draw(QPainter &painter, const QRectF &rect, const QString &text, const Style &style, const QColor &color,
+          Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
+
+/// The size of `text` wrapped to `width` and cut to `maxLines` lines.
+QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width, int maxLines);
+/// Draws `text` wrapped to the rect's width, centred, at most `maxLines` lines, the last one elided.
+void drawWrapped(QPainter &painter, const QRectF &rect, const QString &text, const Style &style,
+                 const QColor &color, int maxLines);
+
+} // namespace WidgetText
