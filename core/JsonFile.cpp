@@ -28,8 +28,10 @@ namespace {
 
 std::optional<QString> createFolderOf(const QString &path)
 {
-    std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(path.toStdString()).parent_path();
+    if (folder.empty())
+        return std::nullopt; // a bare file name lives in the working folder, which exists
+    std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
         return QString::fromStdString(error.message());
@@ -63,13 +65,20 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes,
         return error;
     if (auto error = setAsideIfUnreadable(path, decodes))
         return error;
+    // Unbuffered, so every byte goes through write(): commit() does not notice a failed final
+    // flush (QTBUG-75077) and would put a cut-short file in place of the old one.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
+    for (qint64 done = 0; done < bytes.size();) {
+        // A short write is followed by one more, which then reports the reason (disk full…).
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0) {
+            const QString error = file.errorString();
+            file.cancelWriting();
+            return error;
+        }
+        done += written;
     }
     if (!file.commit())
         return file.errorString();

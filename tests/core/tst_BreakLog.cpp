@@ -1,0 +1,486 @@
+#include "BreakLog.h"
+#include "FileSizeLimit.h"
+#include "SettingsPersistence.h"
+#include "TestSupport.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+#include <limits>
+#include <memory>
+
+namespace {
+
+const QString sessionIdText = QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D");
+
+BreakSession session(int n, bool completed = true)
+{
+    return BreakSession{QUuid::createUuid(),
+                        Date(790000000.0 + n * 3600.5),
+                        Date(790000300.0 + n * 3600.5),
+                        n % 2 ? QStringLiteral("eyes") : QStringLiteral("breath"),
+                        completed ? 300 : 42,
+                        completed};
+}
+
+/// One stored session, written by hand so the reading tests do not trust the writer.
+QJsonObject sessionObject()
+{
+    return QJsonObject{{"id", sessionIdText},    {"startedAt", 790000000.25}, {"endedAt", 790000300.25},
+                       {"practiceID", "breath"}, {"elapsedSeconds", 300},     {"completed", true}};
+}
+
+QJsonObject sessionObjectWith(const QString &key, const QJsonValue &value)
+{
+    QJsonObject object = sessionObject();
+    if (value.isUndefined())
+        object.remove(key);
+    else
+        object.insert(key, value);
+    return object;
+}
+
+QByteArray arrayOf(const QList<QJsonObject> &objects)
+{
+    QJsonArray array;
+    for (const QJsonObject &object : objects)
+        array.append(object);
+    return QJsonDocument(array).toJson();
+}
+
+QString exact(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+enum class Item { none, folder, file, danglingLink };
+
+bool make(const QString &path, Item item)
+{
+    switch (item) {
+    case Item::none:
+        return true;
+    case Item::folder:
+        return QDir().mkpath(path);
+    case Item::file:
+        return writeFile(path, "a plain file");
+    case Item::danglingLink:
+        return QFile::link(path + QStringLiteral(".gone"), path);
+    }
+    return false;
+}
+
+} // namespace
+
+class tst_BreakLog final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+
+    void loadWithoutFile();
+    void readsEveryField();
+    void unreadableHistoryIsEmpty_data();
+    void unreadableHistoryIsEmpty();
+    void readableHistory_data();
+    void readableHistory();
+    void datesRoundTripExactly_data();
+    void datesRoundTripExactly();
+    void manySessionsKeepOrderAndDuplicates();
+    void savedFileIsSortedIndentedUpperCase();
+    void emptyHistoryIsEmptyArray();
+    void saveCreatesMissingFolders();
+    void saveReportsFolderFailure();
+    void failedWriteKeepsOldFile();
+
+    void unreadableHistoryIsSetAsideBeforeSave_data();
+    void unreadableHistoryIsSetAsideBeforeSave();
+
+    void dataFolderLocation();
+    void applicationSupportIsXdgDataHome();
+    void legacyMove_data();
+    void legacyMove();
+    void legacyFolderCarriesDataOver();
+
+private:
+    QString path() const { return m_dir->filePath(QStringLiteral("sessions.json")); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void tst_BreakLog::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void tst_BreakLog::loadWithoutFile()
+{
+    QVERIFY(BreakLog::load(path()).isEmpty());
+    QVERIFY(entries(m_dir->path()).isEmpty());
+}
+
+void tst_BreakLog::readsEveryField()
+{
+    QJsonObject object = sessionObject();
+    object.insert("elapsedSeconds", QJsonValue(qint64(9007199254740993))); // beyond a double's integers
+    object.insert("startedAt", -1234.5678);
+    object.insert("practiceID", "yoga"); // not in the catalogue, kept as it is
+    object.insert("completed", false);
+    QVERIFY(writeFile(path(), arrayOf({object})));
+
+    const QList<BreakSession> sessions = BreakLog::load(path());
+    QCOMPARE(sessions.size(), 1);
+    const BreakSession &s = sessions.first();
+    QCOMPARE(s.id, QUuid::fromString(sessionIdText));
+    QCOMPARE(s.startedAt, Date(-1234.5678));
+    QCOMPARE(s.endedAt, Date(790000300.25));
+    QCOMPARE(s.practiceID, "yoga");
+    QCOMPARE(s.elapsedSeconds, qint64(9007199254740993));
+    QCOMPARE(s.completed, false);
+}
+
+void tst_BreakLog::unreadableHistoryIsEmpty_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("empty file") << QByteArray();
+    QTest::newRow("not JSON") << QByteArray("[{");
+    QTest::newRow("object, not array") << QJsonDocument(sessionObject()).toJson();
+    QTest::newRow("null element") << QByteArray("[null]");
+    QTest::newRow("number element") << QByteArray("[1]");
+
+    for (const char *key : {"id", "startedAt", "endedAt", "practiceID", "elapsedSeconds", "completed"}) {
+        QTest::addRow("%s missing", key) << arrayOf({sessionObjectWith(key, QJsonValue::Undefined)});
+        QTest::addRow("%s null", key) << arrayOf({sessionObjectWith(key, QJsonValue::Null)});
+    }
+    // Strict Booleans.
+    QTest::newRow("completed 1") << arrayOf({sessionObjectWith("completed", 1)});
+    QTest::newRow("completed text") << arrayOf({sessionObjectWith("completed", "true")});
+    // Integers: whole numbers within 64 bits.
+    QTest::newRow("elapsed fraction") << arrayOf({sessionObjectWith("elapsedSeconds", 12.5)});
+    QTest::newRow("elapsed above 64 bits") << arrayOf({sessionObjectWith("elapsedSeconds", 1e19)});
+    QTest::newRow("elapsed below 64 bits") << arrayOf({sessionObjectWith("elapsedSeconds", -1e19)});
+    QTest::newRow("elapsed 2^63") << QByteArray(
+        R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1,
+        "endedAt": 2, "practiceID": "breath", "elapsedSeconds": 9223372036854775808, "completed": true}])");
+    QTest::newRow("elapsed text") << arrayOf({sessionObjectWith("elapsedSeconds", "300")});
+    // Points in time are numbers.
+    QTest::newRow("start as text") << arrayOf({sessionObjectWith("startedAt", "2026-03-10T12:00:00Z")});
+    QTest::newRow("end as Boolean") << arrayOf({sessionObjectWith("endedAt", true)});
+    QTest::newRow("practice as number") << arrayOf({sessionObjectWith("practiceID", 1)});
+    // Identifiers: 36 hexadecimal characters grouped 8-4-4-4-12.
+    QTest::newRow("id not a UUID") << arrayOf({sessionObjectWith("id", "session-1")});
+    QTest::newRow("id empty") << arrayOf({sessionObjectWith("id", "")});
+    QTest::newRow("id in braces") << arrayOf({sessionObjectWith("id", '{' + sessionIdText + '}')});
+    QTest::newRow("id without hyphens")
+        << arrayOf({sessionObjectWith("id", QString(sessionIdText).remove('-'))});
+    QTest::newRow("id hyphens misplaced")
+        << arrayOf({sessionObjectWith("id", QStringLiteral("9B2E4C1A7-D3F-4A5B-8C6D-0E1F2A3B4C5D"))});
+    QTest::newRow("id not hexadecimal")
+        << arrayOf({sessionObjectWith("id", QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5G"))});
+    QTest::newRow("id one short") << arrayOf({sessionObjectWith("id", sessionIdText.chopped(1))});
+    QTest::newRow("id as number") << arrayOf({sessionObjectWith("id", 7)});
+    // One bad element empties the whole history.
+    QTest::newRow("third lacks completed")
+        << arrayOf({sessionObject(), sessionObject(), sessionObjectWith("completed", QJsonValue::Undefined)});
+}
+
+void tst_BreakLog::unreadableHistoryIsEmpty()
+{
+    QFETCH(QByteArray, bytes);
+
+    QVERIFY(writeFile(path(), bytes));
+    QVERIFY(BreakLog::load(path()).isEmpty());
+    QCOMPARE(readFile(path()), bytes); // nothing written back
+}
+
+void tst_BreakLog::readableHistory_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+
+    QTest::newRow("empty array") << QByteArray("[]") << 0;
+    QTest::newRow("unknown keys ignored")
+        << arrayOf({sessionObjectWith("mood", "calm"), sessionObject()}) << 2;
+    QTest::newRow("id in lower case") << arrayOf({sessionObjectWith("id", sessionIdText.toLower())}) << 1;
+    QTest::newRow("empty practice id") << arrayOf({sessionObjectWith("practiceID", "")}) << 1;
+    QTest::newRow("whole-number date") << arrayOf({sessionObjectWith("startedAt", 790000000)}) << 1;
+    QTest::newRow("negative elapsed kept") << arrayOf({sessionObjectWith("elapsedSeconds", -5)}) << 1;
+    QTest::newRow("largest elapsed") << arrayOf(
+        {sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::max())})
+                                     << 1;
+    QTest::newRow("smallest elapsed")
+        << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;
+    QTest::newRow("no whitespace at all")
+        << QJsonDocument(QJsonArray{sessionObject()}).toJson(QJsonDocument::Compact) << 1;
+}
+
+void tst_BreakLog::readableHistory()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+
+    QVERIFY(writeFile(path(), bytes));
+    QCOMPARE(BreakLog::load(path()).size(), count);
+}
+
+void tst_BreakLog::datesRoundTripExactly_data()
+{
+    QTest::addColumn<double>("seconds");
+
+    QTest::newRow("reference date") << 0.0;
+    QTest::newRow("tenth of a second") << 0.1;
+    QTest::newRow("recent, with fraction") << 793456789.123456;
+    QTest::newRow("a third") << 800000000.0 + 1.0 / 3.0;
+    QTest::newRow("before 2001") << -1234.5678;
+    QTest::newRow("before 1970") << -1000000000.75;
+    QTest::newRow("tiny") << 1e-7;
+    QTest::newRow("smallest fraction step") << std::nextafter(790000000.0, 1e9);
+}
+
+void tst_BreakLog::datesRoundTripExactly()
+{
+    QFETCH(double, seconds);
+
+    BreakSession s = session(0);
+    s.startedAt = Date(seconds);
+    s.endedAt = Date(-seconds);
+    QCOMPARE(BreakLog::save({s}, path()), std::nullopt);
+
+    const QJsonObject stored = QJsonDocument::fromJson(readFile(path())).array().first().toObject();
+    QCOMPARE(exact(stored.value("startedAt").toDouble()), exact(seconds)); // a plain number in the file
+
+    const QList<BreakSession> loaded = BreakLog::load(path());
+    QCOMPARE(loaded.size(), 1);
+    QCOMPARE(exact(loaded.first().startedAt.secondsSinceReferenceDate()), exact(seconds));
+    QCOMPARE(exact(loaded.first().endedAt.secondsSinceReferenceDate()), exact(-seconds));
+    QCOMPARE(loaded.first(), s);
+}
+
+void tst_BreakLog::manySessionsKeepOrderAndDuplicates()
+{
+    QList<BreakSession> sessions;
+    for (int n = 0; n < 250; ++n)
+        sessions.append(session(250 - n, n % 3 != 0));
+    sessions.append(sessions.at(7)); // duplicates are not removed
+    QCOMPARE(BreakLog::save(sessions, path()), std::nullopt);
+    QCOMPARE(BreakLog::load(path()), sessions);
+}
+
+void tst_BreakLog::savedFileIsSortedIndentedUpperCase()
+{
+    BreakSession s = session(1);
+    s.id = QUuid::fromString(sessionIdText.toLower());
+    QCOMPARE(BreakLog::save({s, session(2)}, path()), std::nullopt);
+    const QByteArray bytes = readFile(path());
+
+    const QJsonArray array = QJsonDocument::fromJson(bytes).array();
+    QCOMPARE(array.size(), 2);
+    QCOMPARE(array.first().toObject().value("id").toString(), sessionIdText);
+
+    // Each object lists its keys in ascending order, one per line.
+    const QList<QByteArray> keys{"completed", "elapsedSeconds", "endedAt", "id", "practiceID", "startedAt"};
+    QList<QByteArray> firstObjectKeys;
+    for (const QByteArray &line : bytes.split('\n')) {
+        const QByteArray trimmed = line.trimmed();
+        if (trimmed == "}," || trimmed == "}")
+            break;
+        if (trimmed.startsWith('"')) {
+            QVERIFY2(line.startsWith(' '), line.constData());
+            firstObjectKeys.append(trimmed.mid(1, trimmed.indexOf('"', 1) - 1));
+        }
+    }
+    QCOMPARE(firstObjectKeys, keys);
+}
+
+void tst_BreakLog::emptyHistoryIsEmptyArray()
+{
+    QCOMPARE(BreakLog::save({}, path()), std::nullopt);
+    const QJsonDocument document = QJsonDocument::fromJson(readFile(path()));
+    QVERIFY(document.isArray());
+    QVERIFY(document.array().isEmpty());
+    QVERIFY(BreakLog::load(path()).isEmpty());
+}
+
+void tst_BreakLog::saveCreatesMissingFolders()
+{
+    const QString nested = m_dir->filePath(QStringLiteral("x/y/Ostrel/sessions.json"));
+    const QList<BreakSession> sessions{session(1), session(2, false)};
+    QCOMPARE(BreakLog::save(sessions, nested), std::nullopt);
+    QCOMPARE(BreakLog::load(nested), sessions);
+}
+
+void tst_BreakLog::saveReportsFolderFailure()
+{
+    const QString blocker = m_dir->filePath(QStringLiteral("Ostrel"));
+    QVERIFY(writeFile(blocker, "not a folder"));
+
+    const auto error = BreakLog::save({session(1)}, blocker + QStringLiteral("/deeper/sessions.json"));
+    QVERIFY(error);
+    QVERIFY(!error->isEmpty());
+    QCOMPARE(entries(m_dir->path()), QStringList{"Ostrel"});
+}
+
+void tst_BreakLog::failedWriteKeepsOldFile()
+{
+    const QList<BreakSession> old{session(1), session(2)};
+    QCOMPARE(BreakLog::save(old, path()), std::nullopt);
+
+    QList<BreakSession> longer = old;
+    for (int n = 3; n < 40; ++n)
+        longer.prepend(session(n));
+    std::optional<QString> error;
+    {
+        const FileSizeLimit limit(512);
+        QVERIFY(limit.isActive());
+        error = BreakLog::save(longer, path());
+    }
+
+    QVERIFY(error);
+    QVERIFY(!error->isEmpty());
+    QCOMPARE(BreakLog::load(path()), old);
+    QCOMPARE(entries(m_dir->path()), QStringList{"sessions.json"});
+}
+
+void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave_data()
+{
+    QTest::addColumn<std::optional<QByteArray>>("existing");
+    QTest::addColumn<bool>("setAside");
+
+    QTest::newRow("no file") << std::optional<QByteArray>() << false;
+    QTest::newRow("readable history") << std::optional(arrayOf({sessionObject()})) << false;
+    QTest::newRow("empty history") << std::optional(QByteArray("[]")) << false;
+    QTest::newRow("broken JSON") << std::optional(arrayOf({sessionObject(), sessionObject()}).chopped(4))
+                                 << true;
+    QTest::newRow("one bad element of three")
+        << std::optional(arrayOf({sessionObject(), sessionObjectWith("id", "x"), sessionObject()})) << true;
+    QTest::newRow("object, not array") << std::optional(QJsonDocument(sessionObject()).toJson()) << true;
+}
+
+void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
+{
+    QFETCH(std::optional<QByteArray>, existing);
+    QFETCH(bool, setAside);
+
+    if (existing)
+        QVERIFY(writeFile(path(), *existing));
+    // The application loads, records one more break and saves.
+    QList<BreakSession> history = BreakLog::load(path());
+    history.prepend(session(9));
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(BreakLog::load(path()), history);
+
+    const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("sessions.json"));
+    QCOMPARE(aside.size(), setAside ? 1 : 0);
+    QCOMPARE(entries(m_dir->path()).size(), 1 + aside.size());
+    if (setAside)
+        QCOMPARE(readFile(m_dir->filePath(aside.first())), *existing); // every earlier break is kept
+
+    // Once replaced by a readable file, later saves set nothing more aside.
+    history.prepend(session(10));
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("sessions.json")), aside);
+}
+
+void tst_BreakLog::dataFolderLocation()
+{
+    const QString base = m_dir->path();
+    QCOMPARE(BreakLog::applicationSupportURL(QStringLiteral("settings.json"), base),
+             base + QStringLiteral("/Ostrel/settings.json"));
+    QCOMPARE(BreakLog::applicationSupportURL(QStringLiteral("sessions.json"), base),
+             base + QStringLiteral("/Ostrel/sessions.json"));
+    QVERIFY(entries(base).isEmpty()); // a fresh installation: nothing is created until a save
+}
+
+void tst_BreakLog::applicationSupportIsXdgDataHome()
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", m_dir->path().toLocal8Bit());
+    const QString directory = BreakLog::applicationSupportDirectory();
+    const QString location = BreakLog::applicationSupportURL(QStringLiteral("settings.json"));
+    qputenv("XDG_DATA_HOME", previous);
+
+    QCOMPARE(directory, m_dir->path());
+    QCOMPARE(location, m_dir->filePath(QStringLiteral("Ostrel/settings.json")));
+}
+
+void tst_BreakLog::legacyMove_data()
+{
+    QTest::addColumn<Item>("legacy");
+    QTest::addColumn<Item>("current");
+    QTest::addColumn<bool>("moved");
+
+    QTest::newRow("neither") << Item::none << Item::none << false;
+    QTest::newRow("only legacy folder") << Item::folder << Item::none << true;
+    QTest::newRow("both folders") << Item::folder << Item::folder << false;
+    QTest::newRow("new name is a plain file") << Item::folder << Item::file << false;
+    QTest::newRow("new name is a dangling link") << Item::folder << Item::danglingLink << false;
+    QTest::newRow("only new folder") << Item::none << Item::folder << false;
+}
+
+void tst_BreakLog::legacyMove()
+{
+    QFETCH(Item, legacy);
+    QFETCH(Item, current);
+    QFETCH(bool, moved);
+
+    const QDir base(m_dir->path());
+    const QString legacyPath = base.filePath(QStringLiteral("Tarvel"));
+    const QString currentPath = base.filePath(QStringLiteral("Ostrel"));
+    QVERIFY(make(legacyPath, legacy));
+    QVERIFY(make(currentPath, current));
+    if (legacy == Item::folder) {
+        QVERIFY(writeFile(legacyPath + QStringLiteral("/sessions.json"), "old history"));
+        QVERIFY(QDir().mkpath(legacyPath + QStringLiteral("/nested/deeper")));
+        QVERIFY(writeFile(legacyPath + QStringLiteral("/nested/deeper/note"), "inside"));
+    }
+    const QStringList before = entries(base.path());
+
+    BreakLog::migrateLegacyDataIfNeeded(base.path());
+
+    if (!moved) {
+        QCOMPARE(entries(base.path()), before);
+        if (legacy == Item::folder)
+            QCOMPARE(readFile(legacyPath + QStringLiteral("/sessions.json")), QByteArray("old history"));
+        if (current == Item::file)
+            QCOMPARE(readFile(currentPath), QByteArray("a plain file"));
+        return;
+    }
+    QVERIFY(!QFileInfo::exists(legacyPath));
+    QCOMPARE(readFile(currentPath + QStringLiteral("/sessions.json")), QByteArray("old history"));
+    QCOMPARE(readFile(currentPath + QStringLiteral("/nested/deeper/note")), QByteArray("inside"));
+
+    // Later calls find the new folder and do nothing.
+    QVERIFY(QDir().mkpath(legacyPath));
+    BreakLog::migrateLegacyDataIfNeeded(base.path());
+    QVERIFY(QFileInfo(legacyPath).isDir());
+    QCOMPARE(readFile(currentPath + QStringLiteral("/sessions.json")), QByteArray("old history"));
+}
+
+void tst_BreakLog::legacyFolderCarriesDataOver()
+{
+    const QDir base(m_dir->path());
+    AppSettings settings = AppSettings::defaults();
+    settings.language = AppLanguage::japanese;
+    settings.reminderIntervalMinutes = 25;
+    const QList<BreakSession> history{session(1), session(2, false)};
+    QCOMPARE(SettingsPersistence::save(settings, base.filePath(QStringLiteral("Tarvel/settings.json"))),
+             std::nullopt);
+    QCOMPARE(BreakLog::save(history, base.filePath(QStringLiteral("Tarvel/sessions.json"))), std::nullopt);
+
+    // The application asks for its two locations at start-up, settings first.
+    const QString settingsPath =
+        BreakLog::applicationSupportURL(QStringLiteral("settings.json"), base.path());
+    const QString sessionsPath =
+        BreakLog::applicationSupportURL(QStringLiteral("sessions.json"), base.path());
+
+    QCOMPARE(entries(base.path()), QStringList{"Ostrel"});
+    QCOMPARE(SettingsPersistence::load(settingsPath), settings);
+    QCOMPARE(BreakLog::load(sessionsPath), history);
+}
+
+QTEST_GUILESS_MAIN(tst_BreakLog)
+#include "tst_BreakLog.moc"
