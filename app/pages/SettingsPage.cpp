@@ -5,6 +5,7 @@
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageHeader.h"
+#include "PopUpMenuButton.h"
 #include "QuietCard.h"
 #include "QuietHoursCard.h"
 #include "ReminderIntervalCard.h"
@@ -16,7 +17,6 @@
 #include "Theme.h"
 #include "ThemedLabel.h"
 
-#include <QComboBox>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -45,6 +45,9 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     , m_startup(new StartupCard(model))
 {
     auto *container = new PageContainer(maxContentWidth, spacing);
+    // The scroll area keeps its content at least as tall as the content's minimum, which the
+    // wrapping texts make very tall at their narrowest; let the height for the actual width count.
+    container->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(card(m_interval));
@@ -77,9 +80,8 @@ QWidget *SettingsPage::buildAppearanceRow()
             [this](int index) { m_model.setThemePreference(themes[std::size_t(index)]); });
 
     m_languageTitle = new SectionTitle(QString());
-    m_languageMenu = new QComboBox;
+    m_languageMenu = new PopUpMenuButton;
     m_languageMenu->setObjectName(QStringLiteral("languageMenu"));
-    m_languageMenu->setFont(Theme::font(13));
     // Each language by its own name, whatever the interface language.
     for (const AppLanguage language : languages)
         m_languageMenu->addItem(displayName(language), rawValue(language));

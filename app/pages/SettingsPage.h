@@ -8,7 +8,7 @@
 class AppModel;
 class DesktopWidgetCard;
 class PageHeader;
-class QComboBox;
+class PopUpMenuButton;
 class QuietHoursCard;
 class ReminderIntervalCard;
 class ReminderStyleCard;
@@ -53,7 +53,7 @@ private:
     SectionTitle *m_themeTitle = nullptr;
     SegmentedControl *m_theme = nullptr;
     SectionTitle *m_languageTitle = nullptr;
-    QComboBox *m_languageMenu = nullptr;
+    PopUpMenuButton *m_languageMenu = nullptr;
     QuietHoursCard *m_quietHours;
     ReminderStyleCard *m_reminderStyle;
     DesktopWidgetCard *m_desktopWidget;

@@ -1,5 +1,10 @@
 #include "TimePicker.h"
 
+#include "KitPainting.h"
+#include "Theme.h"
+
+#include <QLineEdit>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalBlocker>
 
@@ -10,9 +15,12 @@ TimePicker::TimePicker(QWidget *parent)
     setLocale(system);
     setDisplayFormat(systemFormat(system));
     setButtonSymbols(QAbstractSpinBox::NoButtons);
+    // The field is drawn here, in the card's colours; the editor inside draws only the text.
+    setFrame(false);
     setAlignment(Qt::AlignCenter);
-    setMinimumWidth(minimumWidth);
-    setMaximumWidth(maximumWidth);
+    setMinimumWidth(narrowestWidth);
+    setMaximumWidth(widestWidth);
+    setFixedHeight(fieldHeight);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     connect(this, &QTimeEdit::timeChanged, this, &TimePicker::picked);
 }
@@ -37,5 +45,37 @@ QString TimePicker::systemFormat(const QLocale &locale)
 
 QSize TimePicker::sizeHint() const
 {
-    return {idealWidth, QTimeEdit::sizeHint().height()};
+    return {idealWidth, fieldHeight};
+}
+
+void TimePicker::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    KitPainting::fill(painter, rect(), cornerRadius, Theme::app.resolve());
+    const QColor border = hasFocus() ? Theme::accent.resolve() : Theme::line.resolve();
+    KitPainting::strokeInside(painter, rect(), cornerRadius, 1, border);
+}
+
+void TimePicker::resizeEvent(QResizeEvent *event)
+{
+    QTimeEdit::resizeEvent(event);
+    placeEditor();
+}
+
+void TimePicker::showEvent(QShowEvent *event)
+{
+    QTimeEdit::showEvent(event);
+    placeEditor();
+}
+
+void TimePicker::changeEvent(QEvent *event)
+{
+    QTimeEdit::changeEvent(event);
+    placeEditor();
+}
+
+void TimePicker::placeEditor()
+{
+    lineEdit()->setGeometry(rect().adjusted(editorInset, editorInset, -editorInset, -editorInset));
 }

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QGraphicsOpacityEffect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -477,15 +479,43 @@ private Q_SLOTS:
         QVERIFY(fixture.shownTexts().contains(Localization::text(u"settings.title", AppLanguage::french)));
     }
 
+    void scrollsToTheEndOfItsContentAndNoFurther_data()
+    {
+        QTest::addColumn<AppLanguage>("language");
+        QTest::newRow("en") << AppLanguage::english;
+        QTest::newRow("ja") << AppLanguage::japanese;
+    }
+
+    void scrollsToTheEndOfItsContentAndNoFurther()
+    {
+        QFETCH(AppLanguage, language);
+        SettingsPageFixture fixture(english([&](AppSettings &s) { s.language = language; }));
+        fixture.open();
+        // The smallest page area the main window gives.
+        fixture.page->resize(755, 680);
+        QCoreApplication::sendPostedEvents();
+        const auto *area = fixture.page->findChild<QScrollArea *>();
+        const QWidget *content = area->widget();
+        const int contentHeight = content->heightForWidth(content->width());
+        QCOMPARE(area->verticalScrollBar()->maximum(), contentHeight - area->viewport()->height());
+        QCOMPARE(content->height(), contentHeight);
+    }
+
     void rendersInBothAppearances_data()
     {
         QTest::addColumn<AppLanguage>("language");
         QTest::addColumn<bool>("dark");
+        QTest::addColumn<bool>("switchedOff");
         for (const AppLanguage language :
              {AppLanguage::simplifiedChinese, AppLanguage::english, AppLanguage::japanese}) {
-            for (const bool dark : {false, true})
-                QTest::addRow("%s %s", qPrintable(rawValue(language)), dark ? "dark" : "light") << language << dark;
+            for (const bool dark : {false, true}) {
+                QTest::addRow("%s %s", qPrintable(rawValue(language)), dark ? "dark" : "light")
+                    << language << dark << false;
+            }
         }
+        // Reminders and quiet hours off, no quiet periods, permission denied.
+        QTest::newRow("en light off") << AppLanguage::english << false << true;
+        QTest::newRow("en dark off") << AppLanguage::english << true << true;
     }
 
     /// Draws the whole page; with OSTREL_SCREENSHOTS set, saves it there as a PNG to look at.
@@ -493,6 +523,7 @@ private Q_SLOTS:
     {
         QFETCH(AppLanguage, language);
         QFETCH(bool, dark);
+        QFETCH(bool, switchedOff);
         Theme::setDark(dark);
         QApplication::setPalette(Appearance::palette(dark));
         SettingsPageFixture fixture(english([&](AppSettings &s) {
@@ -500,10 +531,20 @@ private Q_SLOTS:
             s.reminderIntervalMinutes = 45;
             s.quietHoursPeriods = QList<QuietHoursPeriod>{QuietHoursPeriod(QUuid::createUuid(), 750, 840),
                                                           QuietHoursPeriod(QUuid::createUuid(), 1320, 420)};
+            if (switchedOff) {
+                s.remindersEnabled = false;
+                s.quietHoursEnabled = false;
+                s.quietHoursPeriods = QList<QuietHoursPeriod>();
+            }
         }));
-        fixture.harness.loginItem.failure = QStringLiteral("permission denied");
+        if (switchedOff)
+            fixture.harness.notifications.status = NotificationAuthorizationStatus::denied;
+        else
+            fixture.harness.loginItem.failure = QStringLiteral("permission denied");
         fixture.open();
-        fixture.model().setLaunchAtLogin(true);
+        if (!switchedOff)
+            fixture.model().setLaunchAtLogin(true);
+        QCoreApplication::sendPostedEvents();
         const QImage image = fixture.page->grab().toImage();
         Theme::setDark(false);
         QApplication::setPalette(Appearance::palette(false));
@@ -511,8 +552,9 @@ private Q_SLOTS:
         QVERIFY(!image.isNull());
         QCOMPARE(image.pixelColor(2, 2), dark ? Theme::board.resolve(true, 1) : Theme::board.resolve(false, 1));
         if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOTS"); !folder.isEmpty()) {
-            const QString name = QStringLiteral("settings-%1-%2.png")
-                                     .arg(rawValue(language), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+            const QString name = QStringLiteral("settings-%1-%2%3.png")
+                                     .arg(rawValue(language), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                                          switchedOff ? QStringLiteral("-off") : QString());
             QVERIFY(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
         }
     }

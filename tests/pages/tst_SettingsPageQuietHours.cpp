@@ -390,7 +390,7 @@ private Q_SLOTS:
         const TimePicker *picker = card(fixture)->periodRows().constFirst()->startPicker();
         QCOMPARE(picker->displayFormat(), TimePicker::systemFormat(QLocale::system()));
         QCOMPARE(picker->locale(), QLocale::system());
-        QVERIFY(picker->width() >= TimePicker::minimumWidth && picker->width() <= TimePicker::maximumWidth);
+        QVERIFY(picker->width() >= TimePicker::narrowestWidth && picker->width() <= TimePicker::widestWidth);
     }
 };
 
