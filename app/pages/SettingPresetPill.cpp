@@ -27,6 +27,8 @@ SettingPresetPill::SettingPresetPill(const QString &title, bool monospaced, QWid
 
 void SettingPresetPill::setSelected(bool selected)
 {
+    if (selected == isSelected())
+        return;
     if (isVisible())
         m_selection.setOn(selected);
     else

@@ -50,7 +50,8 @@ void StartupCard::refresh()
     const std::optional<QString> &message = m_model.loginItemMessage();
     // While there is no notice the banner takes no space at all.
     m_bannerBox->setVisible(message.has_value());
-    m_banner->setText(message.value_or(QString()));
+    if (message && *message != m_banner->text())
+        m_banner->setText(*message);
 }
 
 QString StartupCard::text(QStringView key) const
