@@ -40,7 +40,8 @@ DesktopWidgetCard::DesktopWidgetCard(AppModel &model, QWidget *parent)
     card->addWidget(m_toggle);
     card->addWidget(box);
 
-    connect(m_toggle, &SettingToggleRow::toggled, this, [this](bool on) { m_model.setDesktopWidgetEnabled(on); });
+    connect(m_toggle, &SettingToggleRow::toggled, this,
+            [this](bool on) { m_model.setDesktopWidgetEnabled(on); });
 
     refresh();
 }

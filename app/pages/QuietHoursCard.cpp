@@ -95,7 +95,8 @@ QuietHoursCard::QuietHoursCard(AppModel &model, QWidget *parent)
     connect(&m_fade, &QVariantAnimation::valueChanged, this,
             [this] { m_detailEffect->setOpacity(detailOpacity()); });
 
-    connect(m_toggle, &SettingToggleRow::toggled, this, [this](bool on) { m_model.setQuietHoursEnabled(on); });
+    connect(m_toggle, &SettingToggleRow::toggled, this,
+            [this](bool on) { m_model.setQuietHoursEnabled(on); });
     connect(m_add, &QAbstractButton::clicked, this, [this] { m_model.addQuietHoursPeriod(); });
 
     refresh();

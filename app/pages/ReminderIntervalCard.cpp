@@ -55,7 +55,8 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
         auto *pill = new SettingPresetPill(QString(), false);
         pill->setObjectName(QStringLiteral("intervalPill%1").arg(minutes));
         // Also when already selected: the call saves and restarts the countdown from now.
-        connect(pill, &QAbstractButton::clicked, this, [this, minutes] { m_model.setReminderInterval(minutes); });
+        connect(pill, &QAbstractButton::clicked, this,
+                [this, minutes] { m_model.setReminderInterval(minutes); });
         pills->addWidget(pill);
         m_pills.append(pill);
     }
@@ -83,7 +84,8 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
     card->addWidget(m_hint);
 
     connect(m_testReminder, &QAbstractButton::clicked, this, [this] { m_model.previewBreakReminder(); });
-    connect(m_stepper, &Stepper::stepped, this, [this](int minutes) { m_model.setReminderInterval(minutes); });
+    connect(m_stepper, &Stepper::stepped, this,
+            [this](int minutes) { m_model.setReminderInterval(minutes); });
 
     refresh();
 }

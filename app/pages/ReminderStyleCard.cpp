@@ -62,7 +62,8 @@ ReminderStyleCard::ReminderStyleCard(AppModel &model, QWidget *parent)
     card->addWidget(new QuietDivider);
     card->addLayout(permission);
 
-    connect(m_reminders, &SettingToggleRow::toggled, this, [this](bool on) { m_model.setRemindersEnabled(on); });
+    connect(m_reminders, &SettingToggleRow::toggled, this,
+            [this](bool on) { m_model.setRemindersEnabled(on); });
     connect(m_fullScreen, &SettingToggleRow::toggled, this,
             [this](bool on) { m_model.setFullScreenReminderEnabled(on); });
     connect(m_sound, &SettingToggleRow::toggled, this, [this](bool on) { m_model.setSoundEnabled(on); });
@@ -72,7 +73,8 @@ ReminderStyleCard::ReminderStyleCard(AppModel &model, QWidget *parent)
     refresh();
 }
 
-QString ReminderStyleCard::notificationStatusText(NotificationAuthorizationStatus status, AppLanguage language)
+QString ReminderStyleCard::notificationStatusText(NotificationAuthorizationStatus status,
+                                                  AppLanguage language)
 {
     QStringView key = u"notification.unknown";
     switch (status) {
@@ -96,8 +98,8 @@ QString ReminderStyleCard::notificationStatusText(NotificationAuthorizationStatu
 
 bool ReminderStyleCard::notificationAuthorized(NotificationAuthorizationStatus status)
 {
-    return status == NotificationAuthorizationStatus::authorized
-        || status == NotificationAuthorizationStatus::provisional;
+    return status == NotificationAuthorizationStatus::authorized ||
+           status == NotificationAuthorizationStatus::provisional;
 }
 
 void ReminderStyleCard::refresh()

@@ -17,7 +17,8 @@ SettingPresetPill::SettingPresetPill(const QString &title, bool monospaced, QWid
     , m_selection(selectionDurationMs)
 {
     setText(title);
-    QFont font = monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : Theme::font(int(fontSize));
+    QFont font =
+        monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : Theme::font(int(fontSize));
     font.setPixelSize(int(fontSize));
     font.setWeight(QFont::Medium);
     setFont(font);
@@ -51,8 +52,8 @@ void SettingPresetPill::paintEvent(QPaintEvent *)
     const qreal hover = hoverAmount();
     const qreal selected = m_selection.progress();
     // A selected pill keeps its accent look whether or not the pointer is over it.
-    const QColor fill = mix(mix(Theme::soft.resolve(), Theme::softHover.resolve(), hover), Theme::accent.resolve(),
-                            selected);
+    const QColor fill =
+        mix(mix(Theme::soft.resolve(), Theme::softHover.resolve(), hover), Theme::accent.resolve(), selected);
     const QColor label =
         mix(mix(Theme::secondary.resolve(), Theme::ink.resolve(), hover), Theme::app.resolve(), selected);
     KitPainting::fill(painter, rect(), -1, fill);

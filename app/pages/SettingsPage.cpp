@@ -26,8 +26,7 @@ namespace {
 constexpr auto themes = allCases<ThemePreference>();
 constexpr auto languages = allCases<AppLanguage>();
 
-template <typename E, std::size_t N>
-int indexOf(const std::array<E, N> &cases, E value)
+template <typename E, std::size_t N> int indexOf(const std::array<E, N> &cases, E value)
 {
     return int(std::find(cases.begin(), cases.end(), value) - cases.begin());
 }
@@ -120,7 +119,8 @@ QWidget *SettingsPage::buildFooter()
     auto *layout = new QHBoxLayout(footer);
     layout->setContentsMargins(footerPadding, 0, footerPadding, 0);
     layout->setSpacing(footerSpacing);
-    layout->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), 11, Theme::secondary), 0, Qt::AlignVCenter);
+    layout->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), 11, Theme::secondary), 0,
+                      Qt::AlignVCenter);
     layout->addWidget(m_privacy, 0, Qt::AlignVCenter);
     return footer;
 }

@@ -8,8 +8,7 @@
 SoftPanel::SoftPanel(qreal cornerRadius, QWidget *parent)
     : QWidget(parent)
     , m_cornerRadius(cornerRadius)
-{
-}
+{}
 
 void SoftPanel::paintEvent(QPaintEvent *)
 {

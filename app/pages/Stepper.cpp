@@ -57,7 +57,8 @@ void Stepper::paintEvent(QPaintEvent *)
         painter.restore();
     }
     KitPainting::strokeInside(painter, bounds, cornerRadius, 1, Theme::line.resolve());
-    painter.fillRect(QRectF(bounds.left() + 3, upper.bottom() - 0.5, bounds.width() - 6, 1), Theme::line.resolve());
+    painter.fillRect(QRectF(bounds.left() + 3, upper.bottom() - 0.5, bounds.width() - 6, 1),
+                     Theme::line.resolve());
     paintArrow(painter, upper, 1);
     paintArrow(painter, lower, -1);
 }
@@ -93,7 +94,8 @@ void Stepper::mouseReleaseEvent(QMouseEvent *event)
         return QWidget::mouseReleaseEvent(event);
     const int pressed = std::exchange(m_pressed, 0);
     update();
-    if (pressed != 0 && rect().contains(event->position().toPoint()) && directionAt(event->position()) == pressed)
+    if (pressed != 0 && rect().contains(event->position().toPoint()) &&
+        directionAt(event->position()) == pressed)
         step(pressed);
 }
 

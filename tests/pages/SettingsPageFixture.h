@@ -22,8 +22,7 @@ public:
     explicit SettingsPageFixture(const AppSettings &settings = ModelHarness::englishDefaults(),
                                  Date start = ModelHarness::morning())
         : harness(settings, start)
-    {
-    }
+    {}
 
     /// Starts the model, then builds and shows the page.
     SettingsPage &open()
@@ -39,8 +38,7 @@ public:
 
     AppModel &model() const { return *harness.model; }
 
-    template <typename T>
-    T *find(const QString &name) const
+    template <typename T> T *find(const QString &name) const
     {
         T *child = page->findChild<T *>(name);
         if (!child)

@@ -60,8 +60,9 @@ const QStringList pageKeys{
     QStringLiteral("settings.privacy"),
 };
 
-const QStringList languageNames{QStringLiteral("English"), QStringLiteral("简体中文"), QStringLiteral("繁體中文"),
-                                QStringLiteral("日本語"), QStringLiteral("Français")};
+const QStringList languageNames{QStringLiteral("English"), QStringLiteral("简体中文"),
+                                QStringLiteral("繁體中文"), QStringLiteral("日本語"),
+                                QStringLiteral("Français")};
 
 AppSettings english(const std::function<void(AppSettings &)> &edit)
 {
@@ -197,7 +198,8 @@ private Q_SLOTS:
         QSignalSpy steps(stepper, &Stepper::stepped);
 
         // The half of the stepper the user presses: the upper one steps up.
-        const QPoint half(stepper->width() / 2, direction > 0 ? stepper->height() / 4 : stepper->height() * 3 / 4);
+        const QPoint half(stepper->width() / 2,
+                          direction > 0 ? stepper->height() / 4 : stepper->height() * 3 / 4);
         QTest::mouseClick(stepper, Qt::LeftButton, {}, half);
 
         QCOMPARE(steps.size(), expected == stored ? 0 : 1);
@@ -207,7 +209,8 @@ private Q_SLOTS:
                  QStringLiteral("%1 min").arg(expected));
         bool anySelected = false;
         for (const qint64 value : ReminderIntervalCard::presets)
-            anySelected |= fixture.find<SettingPresetPill>(QStringLiteral("intervalPill%1").arg(value))->isSelected();
+            anySelected |=
+                fixture.find<SettingPresetPill>(QStringLiteral("intervalPill%1").arg(value))->isSelected();
         QCOMPARE(anySelected, pillSelected);
         QCOMPARE(stepper->canStepUp(), expected < 240);
         QCOMPARE(stepper->canStepDown(), expected > 1);
@@ -249,8 +252,9 @@ private Q_SLOTS:
         using Field = std::function<bool(const AppSettings &)>;
         QTest::newRow("reminders") << QStringLiteral("remindersToggle")
                                    << Field([](const AppSettings &s) { return s.remindersEnabled; });
-        QTest::newRow("full screen") << QStringLiteral("fullScreenToggle")
-                                     << Field([](const AppSettings &s) { return s.fullScreenReminderEnabled; });
+        QTest::newRow("full screen") << QStringLiteral("fullScreenToggle") << Field([](const AppSettings &s) {
+            return s.fullScreenReminderEnabled;
+        });
         QTest::newRow("sound") << QStringLiteral("soundToggle")
                                << Field([](const AppSettings &s) { return s.soundEnabled; });
         QTest::newRow("desktop widget") << QStringLiteral("desktopWidgetToggle")
@@ -314,7 +318,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<AppSettings>("settings");
         QTest::newRow("reminders off") << english([](AppSettings &s) { s.remindersEnabled = false; });
-        QTest::newRow("full screen off") << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
+        QTest::newRow("full screen off")
+            << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
         QTest::newRow("quiet hours off") << english([](AppSettings &s) { s.quietHoursEnabled = false; });
         QTest::newRow("custom interval") << english([](AppSettings &s) { s.reminderIntervalMinutes = 45; });
         QTest::newRow("empty custom list")
@@ -340,8 +345,10 @@ private Q_SLOTS:
         SettingsPageFixture fixture(english([](AppSettings &s) { s.reminderIntervalMinutes = 45; }));
         fixture.open();
         for (const qint64 value : ReminderIntervalCard::presets)
-            QVERIFY(!fixture.find<SettingPresetPill>(QStringLiteral("intervalPill%1").arg(value))->isSelected());
-        QCOMPARE(fixture.find<ThemedLabel>(QStringLiteral("intervalStepperLabel"))->text(), QStringLiteral("45 min"));
+            QVERIFY(
+                !fixture.find<SettingPresetPill>(QStringLiteral("intervalPill%1").arg(value))->isSelected());
+        QCOMPARE(fixture.find<ThemedLabel>(QStringLiteral("intervalStepperLabel"))->text(),
+                 QStringLiteral("45 min"));
     }
 
     void testReminderShowsTheOverlayWhateverTheSettings_data()
@@ -349,7 +356,8 @@ private Q_SLOTS:
         QTest::addColumn<AppSettings>("settings");
         QTest::newRow("defaults") << ModelHarness::englishDefaults();
         QTest::newRow("reminders off") << english([](AppSettings &s) { s.remindersEnabled = false; });
-        QTest::newRow("full screen off") << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
+        QTest::newRow("full screen off")
+            << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
     }
 
     void testReminderShowsTheOverlayWhateverTheSettings()
@@ -372,11 +380,12 @@ private Q_SLOTS:
                                         << QStringLiteral("Not authorized yet") << false;
         QTest::newRow("denied") << NotificationAuthorizationStatus::denied
                                 << Localization::text(u"notification.denied", AppLanguage::english) << false;
-        QTest::newRow("authorized") << NotificationAuthorizationStatus::authorized << QStringLiteral("Authorized")
-                                    << true;
+        QTest::newRow("authorized") << NotificationAuthorizationStatus::authorized
+                                    << QStringLiteral("Authorized") << true;
         QTest::newRow("provisional") << NotificationAuthorizationStatus::provisional
                                      << QStringLiteral("Provisional") << true;
-        QTest::newRow("4") << NotificationAuthorizationStatus::ephemeral << QStringLiteral("Unknown") << false;
+        QTest::newRow("4") << NotificationAuthorizationStatus::ephemeral << QStringLiteral("Unknown")
+                           << false;
     }
 
     void notificationStatusRow()
@@ -405,9 +414,9 @@ private Q_SLOTS:
                                     << QStringLiteral("Authorized");
         QTest::newRow("denied") << NotificationAuthorizationStatus::denied << Answer() << 0
                                 << Localization::text(u"notification.denied", AppLanguage::english);
-        QTest::newRow("asked and allowed") << NotificationAuthorizationStatus::notDetermined
-                                           << Answer(NotificationAuthorizationStatus::authorized) << 1
-                                           << QStringLiteral("Authorized");
+        QTest::newRow("asked and allowed")
+            << NotificationAuthorizationStatus::notDetermined
+            << Answer(NotificationAuthorizationStatus::authorized) << 1 << QStringLiteral("Authorized");
     }
 
     void testNotificationFollowsThePermission()
@@ -475,7 +484,8 @@ private Q_SLOTS:
         fixture.model().setLanguage(AppLanguage::french);
         QVERIFY(!fixture.find<SettingToggleRow>(QStringLiteral("remindersToggle"))->isOn());
         QVERIFY(fixture.find<SettingPresetPill>(QStringLiteral("intervalPill40"))->isSelected());
-        QCOMPARE(fixture.find<QComboBox>(QStringLiteral("languageMenu"))->currentText(), QStringLiteral("Français"));
+        QCOMPARE(fixture.find<QComboBox>(QStringLiteral("languageMenu"))->currentText(),
+                 QStringLiteral("Français"));
         QVERIFY(fixture.shownTexts().contains(Localization::text(u"settings.title", AppLanguage::french)));
     }
 
@@ -550,11 +560,13 @@ private Q_SLOTS:
         QApplication::setPalette(Appearance::palette(false));
 
         QVERIFY(!image.isNull());
-        QCOMPARE(image.pixelColor(2, 2), dark ? Theme::board.resolve(true, 1) : Theme::board.resolve(false, 1));
+        QCOMPARE(image.pixelColor(2, 2),
+                 dark ? Theme::board.resolve(true, 1) : Theme::board.resolve(false, 1));
         if (const QByteArray folder = qgetenv("OSTREL_SCREENSHOTS"); !folder.isEmpty()) {
-            const QString name = QStringLiteral("settings-%1-%2%3.png")
-                                     .arg(rawValue(language), dark ? QStringLiteral("dark") : QStringLiteral("light"),
-                                          switchedOff ? QStringLiteral("-off") : QString());
+            const QString name =
+                QStringLiteral("settings-%1-%2%3.png")
+                    .arg(rawValue(language), dark ? QStringLiteral("dark") : QStringLiteral("light"),
+                         switchedOff ? QStringLiteral("-off") : QString());
             QVERIFY(image.save(QDir(QString::fromLocal8Bit(folder)).filePath(name)));
         }
     }

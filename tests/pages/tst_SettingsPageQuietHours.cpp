@@ -33,7 +33,9 @@ AppSettings withPeriods(const std::optional<QList<QuietHoursPeriod>> &periods, q
 class ZoneOverride final
 {
 public:
-    explicit ZoneOverride(const QByteArray &zone) : m_previous(qgetenv("TZ")), m_wasSet(qEnvironmentVariableIsSet("TZ"))
+    explicit ZoneOverride(const QByteArray &zone)
+        : m_previous(qgetenv("TZ"))
+        , m_wasSet(qEnvironmentVariableIsSet("TZ"))
     {
         qputenv("TZ", zone);
     }
@@ -65,7 +67,8 @@ class tst_SettingsPageQuietHours final : public QObject
     {
         QList<bool> selected;
         for (int i = 0; i < 3; ++i)
-            selected.append(fixture.find<SettingPresetPill>(QStringLiteral("quietPresetPill%1").arg(i))->isSelected());
+            selected.append(
+                fixture.find<SettingPresetPill>(QStringLiteral("quietPresetPill%1").arg(i))->isSelected());
         return selected;
     }
     static QList<std::pair<QTime, QTime>> shownTimes(const SettingsPageFixture &fixture)
@@ -116,10 +119,12 @@ private Q_SLOTS:
             << withPeriods(QList{period(720, 780)}) << QList{false, true, false} << 1;
         QTest::newRow("list beside the stored index")
             << withPeriods(QList{period(1080, 540)}, 0) << QList{false, false, true} << 1;
-        QTest::newRow("other times") << withPeriods(QList{period(720, 781)}) << QList{false, false, false} << 1;
+        QTest::newRow("other times") << withPeriods(QList{period(720, 781)}) << QList{false, false, false}
+                                     << 1;
         QTest::newRow("two periods") << withPeriods(QList{period(750, 840), period(720, 780)})
                                      << QList{false, false, false} << 2;
-        QTest::newRow("empty list") << withPeriods(QList<QuietHoursPeriod>()) << QList{false, false, false} << 0;
+        QTest::newRow("empty list") << withPeriods(QList<QuietHoursPeriod>()) << QList{false, false, false}
+                                    << 0;
     }
 
     void presetSelection()
@@ -169,8 +174,8 @@ private Q_SLOTS:
         QuietHoursPeriodRow *first = card(fixture)->periodRows().constFirst();
 
         add->click();
-        QCOMPARE(shownTimes(fixture),
-                 (QList<std::pair<QTime, QTime>>{{QTime(12, 30), QTime(14, 0)}, {QTime(12, 0), QTime(13, 0)}}));
+        QCOMPARE(shownTimes(fixture), (QList<std::pair<QTime, QTime>>{{QTime(12, 30), QTime(14, 0)},
+                                                                      {QTime(12, 0), QTime(13, 0)}}));
         // The preset's row is the same row, now editing the stored list.
         QCOMPARE(card(fixture)->periodRows().constFirst(), first);
         QCOMPARE(selectedPills(fixture), (QList{false, false, false}));
@@ -191,7 +196,8 @@ private Q_SLOTS:
 
         add->click();
         QCOMPARE(selectedPills(fixture), (QList{false, true, false}));
-        QVERIFY(!fixture.find<ThemedLabel>(QStringLiteral("quietEmptyText"))->isVisibleTo(fixture.page.get()));
+        QVERIFY(
+            !fixture.find<ThemedLabel>(QStringLiteral("quietEmptyText"))->isVisibleTo(fixture.page.get()));
     }
 
     void editingAPickerUpdatesThatPeriod_data()
@@ -295,27 +301,28 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("minute");
         QTest::addColumn<QTime>("shown");
         QTest::addColumn<int>("offset");
-        QTest::newRow("midnight") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << qint64(0) << QTime(0, 0)
-                                  << 7200;
-        QTest::newRow("12:45") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << qint64(765) << QTime(12, 45)
-                               << 7200;
+        QTest::newRow("midnight") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << qint64(0)
+                                  << QTime(0, 0) << 7200;
+        QTest::newRow("12:45") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << qint64(765)
+                               << QTime(12, 45) << 7200;
         QTest::newRow("last minute") << QByteArray("Europe/Berlin") << QDate(2024, 6, 1) << qint64(1439)
                                      << QTime(23, 59) << 7200;
         QTest::newRow("gap start") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(120)
                                    << QTime(3, 0) << 7200;
-        QTest::newRow("inside the gap") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(150)
-                                        << QTime(3, 0) << 7200;
-        QTest::newRow("gap end") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(180) << QTime(3, 0)
-                                 << 7200;
-        QTest::newRow("before the gap") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(119)
-                                        << QTime(1, 59) << 3600;
-        QTest::newRow("repeated: the earlier") << QByteArray("Europe/Berlin") << QDate(2024, 10, 27) << qint64(150)
-                                               << QTime(2, 30) << 7200;
+        QTest::newRow("inside the gap")
+            << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(150) << QTime(3, 0) << 7200;
+        QTest::newRow("gap end") << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(180)
+                                 << QTime(3, 0) << 7200;
+        QTest::newRow("before the gap")
+            << QByteArray("Europe/Berlin") << QDate(2024, 3, 31) << qint64(119) << QTime(1, 59) << 3600;
+        QTest::newRow("repeated: the earlier")
+            << QByteArray("Europe/Berlin") << QDate(2024, 10, 27) << qint64(150) << QTime(2, 30) << 7200;
         QTest::newRow("New York gap") << QByteArray("America/New_York") << QDate(2024, 3, 10) << qint64(150)
                                       << QTime(3, 0) << -4 * 3600;
-        QTest::newRow("half-hour gap") << QByteArray("Australia/Lord_Howe") << QDate(2024, 10, 6) << qint64(135)
-                                       << QTime(2, 30) << 11 * 3600;
-        QTest::newRow("fixed offset") << QByteArray() << QDate(2024, 3, 31) << qint64(150) << QTime(2, 30) << 3600;
+        QTest::newRow("half-hour gap") << QByteArray("Australia/Lord_Howe") << QDate(2024, 10, 6)
+                                       << qint64(135) << QTime(2, 30) << 11 * 3600;
+        QTest::newRow("fixed offset")
+            << QByteArray() << QDate(2024, 3, 31) << qint64(150) << QTime(2, 30) << 3600;
     }
 
     void minuteToToday()
@@ -354,7 +361,8 @@ private Q_SLOTS:
     void gapDayShowsTheTimeAfterTheJumpAndKeepsTheStoredMinute()
     {
         const ZoneOverride berlin("Europe/Berlin");
-        const Date morning = Date::fromDateTime(QDateTime(QDate(2024, 3, 31), QTime(10, 0), QTimeZone("Europe/Berlin")));
+        const Date morning =
+            Date::fromDateTime(QDateTime(QDate(2024, 3, 31), QTime(10, 0), QTimeZone("Europe/Berlin")));
         const QuietHoursPeriod stored = period(150, 240);
         SettingsPageFixture fixture(withPeriods(QList{stored}), morning);
         fixture.open();
@@ -364,7 +372,8 @@ private Q_SLOTS:
         fixture.harness.fireClock();
         QCOMPARE(fixture.model().settings().quietHoursPeriods->constFirst().startMinute, 150);
         row->endPicker()->setTime(QTime(4, 30));
-        QCOMPARE(fixture.model().settings().quietHoursPeriods->constFirst(), QuietHoursPeriod(stored.id, 150, 270));
+        QCOMPARE(fixture.model().settings().quietHoursPeriods->constFirst(),
+                 QuietHoursPeriod(stored.id, 150, 270));
         QCOMPARE(row->startPicker()->time(), QTime(3, 0));
     }
 
