@@ -4,7 +4,6 @@ dbus-run-session, a private session bus. Its data lives in a temporary HOME.
 
 usage: app_e2e.py <path to ostrel>
 """
-import ctypes
 import json
 import os
 import shutil
@@ -13,21 +12,11 @@ import sys
 import tempfile
 import time
 
+from xsession import X11, Display, main_window, poll, press
+
 TIMEOUT = 20.0
 failures = []
 passes = 0
-
-
-def poll(what, probe, timeout=TIMEOUT):
-    """Waits until probe() gives something true, or fails after `timeout` seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > deadline:
-            raise AssertionError("timed out waiting for " + what)
-        time.sleep(0.05)
 
 
 def check(name, condition, detail=""):
@@ -40,77 +29,6 @@ def check(name, condition, detail=""):
         print("FAIL  " + name + (": " + detail if detail else ""))
 
 
-class Display:
-    """An Xvfb server on the first free display number, which it reports itself."""
-
-    def __init__(self):
-        read, write = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1600x1000x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
-        self.name = ":" + number
-
-    def close(self):
-        self.server.terminate()
-        self.server.wait()
-
-
-class X11:
-    """Just enough Xlib to ask a window to close, as a window manager's close button does."""
-
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
-
-    class Event(ctypes.Union):
-        pass
-
-    Event._fields_ = [("client", ClientMessage), ("pad", ctypes.c_long * 24)]
-
-    def __init__(self, display):
-        self.lib = ctypes.cdll.LoadLibrary("libX11.so.6")
-        self.lib.XOpenDisplay.restype = ctypes.c_void_p
-        self.lib.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.lib.XInternAtom.restype = ctypes.c_ulong
-        self.lib.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        self.lib.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
-                                        ctypes.c_void_p]
-        self.lib.XFlush.argtypes = [ctypes.c_void_p]
-        self.display = self.lib.XOpenDisplay(display.encode())
-        if not self.display:
-            raise RuntimeError("cannot open display " + display)
-
-    def close_window(self, window):
-        event = X11.Event()
-        message = event.client
-        message.type = 33  # ClientMessage
-        message.window = window
-        message.message_type = self.lib.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
-        message.format = 32
-        message.data[0] = self.lib.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
-        message.data[1] = 0  # CurrentTime
-        event.client = message
-        self.lib.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
-        self.lib.XFlush(self.display)
-
-
-def xdotool(*arguments):
-    result = subprocess.run(["xdotool", *arguments], capture_output=True, text=True)
-    return result.stdout.split()
-
-
-def main_window(process):
-    """The visible window "Ostrel" of `process`, or None."""
-    found = xdotool("search", "--onlyvisible", "--pid", str(process.pid), "--name", "^Ostrel$")
-    return int(found[0]) if found else None
-
-
 def geometry(window):
     values = {}
     for line in subprocess.run(["xdotool", "getwindowgeometry", "--shell", str(window)],
@@ -118,11 +36,6 @@ def geometry(window):
         key, _, value = line.partition("=")
         values[key] = value
     return int(values["WIDTH"]), int(values["HEIGHT"])
-
-
-def press(window, keys):
-    xdotool("windowfocus", "--sync", str(window))
-    xdotool("key", "--clearmodifiers", keys)
 
 
 def main():
@@ -148,7 +61,7 @@ def main():
     try:
         have_bus = bool(os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
         app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
-        window = poll("the main window", lambda: main_window(app))
+        window = poll("the main window", lambda: main_window(app.pid))
         width, height = geometry(window)
         check("main window opens at 1120 points wide and at least 760 high", width == 1120 and height >= 760,
               "%dx%d" % (width, height))
@@ -168,7 +81,7 @@ def main():
 
         # Closing the window keeps the process.
         x11.close_window(window)
-        poll("the window to close", lambda: main_window(app) is None)
+        poll("the window to close", lambda: main_window(app.pid) is None)
         check("the process keeps running with its window closed", app.poll() is None)
 
         if have_bus:
@@ -177,18 +90,18 @@ def main():
             # This forwarded call is answered after the one before it has been handled.
             other = launch("https://example.org/")
             check("a second launch with another scheme exits 0", other.returncode == 0, other.stderr)
-            check("neither brings the window back", main_window(app) is None)
+            check("neither brings the window back", main_window(app.pid) is None)
 
             reopened = launch("ostrel://open")
             check("ostrel ostrel://open exits 0", reopened.returncode == 0, reopened.stderr)
-            window = poll("the window to come back", lambda: main_window(app))
+            window = poll("the window to come back", lambda: main_window(app.pid))
             check("ostrel://open brings the main window back", window is not None)
 
             x11.close_window(window)
-            poll("the window to close again", lambda: main_window(app) is None)
+            poll("the window to close again", lambda: main_window(app.pid) is None)
             plain = launch()
             check("a plain second launch exits 0", plain.returncode == 0, plain.stderr)
-            window = poll("the window after a plain launch", lambda: main_window(app))
+            window = poll("the window after a plain launch", lambda: main_window(app.pid))
             check("a plain second launch brings the window back", window is not None)
             check("the second launches left one process", app.poll() is None)
         else:
@@ -202,7 +115,7 @@ def main():
         # Without a session bus the application still runs on its own.
         alone_env = dict(environment, DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
         app = subprocess.Popen([ostrel], env=alone_env, stderr=subprocess.DEVNULL)
-        window = poll("the window without a bus", lambda: main_window(app))
+        window = poll("the window without a bus", lambda: main_window(app.pid))
         check("without a session bus the application still runs", window is not None and app.poll() is None)
         press(window, "ctrl+q")
         poll("the busless process to quit", lambda: app.poll() is not None)
