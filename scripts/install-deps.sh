@@ -10,6 +10,7 @@ packages=(
     fonts-noto-cjk fonts-materialdesignicons-webfont
     libxcb1-dev
     python3
+    desktop-file-utils
 )
 
 missing=()
