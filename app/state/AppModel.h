@@ -12,6 +12,7 @@
 #include "LoginItem.h"
 #include "NotificationCenter.h"
 #include "Practice.h"
+#include "ReminderEffectState.h"
 #include "ReminderOverlayController.h"
 #include "SoundPlayer.h"
 #include "TimeZoneProvider.h"
@@ -27,7 +28,6 @@
 #include <optional>
 
 class QTimer;
-class ReminderEffectState;
 
 /// The application's single state object: the only writer of the break timer, the settings
 /// and the history. Emits changed() once after every assignment to a published field and on
