@@ -35,12 +35,18 @@ void CoverWindow::cover(QScreen *screen)
     } else {
         show();
     }
-    bringToFront();
+    // A window just shown is already in front of the others.
+    takeFocus();
 }
 
 void CoverWindow::bringToFront()
 {
     raise();
+    takeFocus();
+}
+
+void CoverWindow::takeFocus()
+{
     activateWindow();
     X11WindowHints::requestActivation(*windowHandle());
     m_content->setFocus(Qt::ActiveWindowFocusReason);

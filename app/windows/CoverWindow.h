@@ -28,5 +28,7 @@ protected:
     explicit CoverWindow(QWidget *content, QWidget *parent = nullptr);
 
 private:
+    void takeFocus();
+
     QWidget *m_content;
 };
