@@ -53,7 +53,7 @@ BreakReminderView::BreakReminderView(const Practice &practice, AppLanguage langu
     m_columnLayout->addStretch(1);
     m_columnLayout->addWidget(m_dial, 0, Qt::AlignHCenter);
     m_columnLayout->addWidget(buildTitleBlock());
-    m_columnLayout->addWidget(m_card);
+    m_columnLayout->addWidget(m_card, 0, Qt::AlignHCenter);
     m_columnLayout->addLayout(buildButtons());
     m_columnLayout->addStretch(1);
 

@@ -41,10 +41,15 @@ ReminderPracticeCard::ReminderPracticeCard(const Practice &practice, AppLanguage
     row->addLayout(texts, 1);
 
     setMaximumWidth(maximumWidth);
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
     new WidgetShadow(this, Theme::cardShadow, cornerRadius, 12, QPointF(0, 4));
+}
+
+QSize ReminderPracticeCard::sizeHint() const
+{
+    return {maximumWidth, heightForWidth(maximumWidth)};
 }
 
 QString ReminderPracticeCard::title() const

@@ -31,6 +31,9 @@ public:
     /// Paints the surface into `rect`; the shadow falls around the card from its ancestors.
     static void paintSurface(QPainter &painter, const QRectF &rect);
 
+    /// As wide as it may grow; the column narrows it where it has less room.
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
