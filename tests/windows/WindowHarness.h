@@ -3,8 +3,12 @@
 #include "BreakReminderWindowController.h"
 #include "FullScreenRestWindowController.h"
 #include "ModelHarness.h"
+#include "ReminderEffectPainter.h"
+#include "ReminderEffectStage.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -87,6 +91,24 @@ public:
                 found.append(window);
         }
         return found;
+    }
+
+    /// Whether the animated backdrop of `window` draws `effect` at the fake clock's time.
+    bool backdropShows(QWidget *window, ReminderEffect effect) const
+    {
+        auto *stage = window ? window->findChild<ReminderEffectStage *>() : nullptr;
+        if (!stage)
+            return false;
+        QImage drawn(stage->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        stage->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        QImage expected(stage->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        ReminderEffectPainter::paint(painter, QSizeF(stage->size()), fakes.clock.now().secondsSinceReferenceDate(),
+                                     effect);
+        painter.end();
+        return drawn == expected;
     }
 
     ModelHarness fakes;

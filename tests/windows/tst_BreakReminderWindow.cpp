@@ -1,4 +1,6 @@
 #include "BreakReminderView.h"
+#include "EffectPickerPill.h"
+#include "FullScreenRestWindow.h"
 #include "ReminderPracticeCard.h"
 #include "ReminderWindow.h"
 #include "WindowHarness.h"
@@ -18,6 +20,7 @@ private Q_SLOTS:
     void repeatedPresentationKeepsWindowAndContent();
     void keys_data();
     void keys();
+    void effectPickerChangesTheSettingAndTheBackdrop();
     void closingOperationsCloseTheOverlay_data();
     void closingOperationsCloseTheOverlay();
 
@@ -140,6 +143,31 @@ void tst_BreakReminderWindow::keys()
     }
     WindowHarness::collectClosedWindows();
     QVERIFY(!window);
+}
+
+void tst_BreakReminderWindow::effectPickerChangesTheSettingAndTheBackdrop()
+{
+    WindowHarness harness;
+    AppModel &model = harness.start();
+    model.previewBreakReminder();
+    ReminderWindow *window = harness.reminder->window();
+    QVERIFY(harness.backdropShows(window, ReminderEffect::soundRipple));
+    QVERIFY(!harness.backdropShows(window, ReminderEffect::fireflies));
+
+    const QList<EffectPickerPill *> pills = window->findChildren<EffectPickerPill *>();
+    QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
+    pills.at(qsizetype(ReminderEffect::fireflies))->click();
+
+    QCOMPARE(model.settings().reminderEffect, ReminderEffect::fireflies);
+    QCOMPARE(SettingsPersistence::load(harness.fakes.settingsPath()).reminderEffect, ReminderEffect::fireflies);
+    QVERIFY(harness.backdropShows(window, ReminderEffect::fireflies));
+    QVERIFY(pills.at(qsizetype(ReminderEffect::fireflies))->isSelected());
+    QCOMPARE(harness.reminder->window(), window);
+
+    // The full-screen rest shows the same effect afterwards.
+    window->findChild<QAbstractButton *>(QStringLiteral("start"))->click();
+    model.enterFullScreenRest();
+    QVERIFY(harness.backdropShows(harness.rest->window(), ReminderEffect::fireflies));
 }
 
 void tst_BreakReminderWindow::closingOperationsCloseTheOverlay_data()

@@ -1,4 +1,7 @@
+#include "EffectPickerPill.h"
 #include "EndControlButton.h"
+#include "Localization.h"
+#include "QuietCapsuleButton.h"
 #include "FullScreenRestView.h"
 #include "FullScreenRestWindow.h"
 #include "QuietDial.h"
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void endingAnActiveBreak_data();
     void endingAnActiveBreak();
     void escapeLeavesFullScreenOnly();
+    void effectPickerChangesTheSettingAndTheNextOverlay();
+    void followsTheLanguage();
 
 private:
     /// A running break shown full screen.
@@ -216,6 +221,36 @@ void tst_FullScreenRestWindow::escapeLeavesFullScreenOnly()
     QVERIFY(model.sessions().isEmpty());
     WindowHarness::collectClosedWindows();
     QVERIFY(!window);
+}
+
+void tst_FullScreenRestWindow::effectPickerChangesTheSettingAndTheNextOverlay()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    FullScreenRestWindow *window = harness.rest->window();
+    window->findChildren<EffectPickerPill *>().at(qsizetype(ReminderEffect::pixelPets))->click();
+
+    QCOMPARE(model.settings().reminderEffect, ReminderEffect::pixelPets);
+    QVERIFY(harness.backdropShows(window, ReminderEffect::pixelPets));
+
+    model.endBreak();
+    model.previewBreakReminder();
+    QVERIFY(harness.backdropShows(harness.reminder->window(), ReminderEffect::pixelPets));
+}
+
+void tst_FullScreenRestWindow::followsTheLanguage()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    model.setLanguage(AppLanguage::japanese);
+
+    const auto japanese = [](QStringView key) { return Localization::text(key, AppLanguage::japanese); };
+    QCOMPARE(find<QuietCapsuleButton>(harness, "exit")->text(), japanese(u"rest.exitFullScreen"));
+    QCOMPARE(toggle(harness)->text(), japanese(u"action.pause"));
+    QCOMPARE(end(harness)->text(), japanese(u"rest.end"));
+    const QList<EffectPickerPill *> pills = harness.rest->window()->findChildren<EffectPickerPill *>();
+    QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
+    QCOMPARE(pills.first()->text(), japanese(u"reminder.effect.soundRipple"));
 }
 
 OSTREL_WINDOWS_TEST_MAIN(tst_FullScreenRestWindow)
