@@ -94,6 +94,7 @@ QWidget *BreakReminderView::buildTitleBlock()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     m_title = new ThemedLabel(Localization::text(u"reminder.title", m_language), QFont(), Theme::ink);
+    m_title->setObjectName(QStringLiteral("title"));
     auto *subtitle = new ThemedLabel(Localization::text(u"reminder.subtitle", m_language), Theme::font(15),
                                      Theme::secondary);
     for (ThemedLabel *label : {m_title, subtitle}) {

@@ -1,7 +1,10 @@
 #include "BreakReminderView.h"
 #include "EffectPickerPill.h"
 #include "FullScreenRestWindow.h"
+#include "QuietDial.h"
+#include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
+#include "ThemedLabel.h"
 #include "ReminderWindow.h"
 #include "WindowHarness.h"
 
@@ -17,6 +20,8 @@ private Q_SLOTS:
     void initTestCase();
     void coversTheScreenUnderThePointer_data();
     void coversTheScreenUnderThePointer();
+    void compactBelow820_data();
+    void compactBelow820();
     void repeatedPresentationKeepsWindowAndContent();
     void keys_data();
     void keys();
@@ -75,6 +80,36 @@ void tst_BreakReminderWindow::coversTheScreenUnderThePointer()
     QCOMPARE(view(harness)->size(), frame.size());
     QCOMPARE(view(harness)->isCompact(), compact);
     QCOMPARE(view(harness)->dialSize(), dial);
+}
+
+void tst_BreakReminderWindow::compactBelow820_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("titleSize");
+    QTest::newRow("819: compact") << 819 << 18 << 34;
+    QTest::newRow("820: roomy") << 820 << 24 << 40;
+}
+
+void tst_BreakReminderWindow::compactBelow820()
+{
+    QFETCH(int, height);
+    QFETCH(int, spacing);
+    QFETCH(int, titleSize);
+
+    ReminderEffectState effect(ReminderEffect::soundRipple);
+    FakeClock clock(ModelHarness::morning());
+    BreakReminderView view(Practice::with(u"breath"), AppLanguage::english, effect, {}, clock);
+    view.resize(1440, height);
+    view.show();
+    WindowHarness::settle();
+
+    auto *title = view.findChild<ThemedLabel *>(QStringLiteral("title"));
+    QCOMPARE(title->font().pixelSize(), titleSize);
+    QCOMPARE(title->font().letterSpacing(), -1.0);
+    // The column's spacing separates the dial from the title block.
+    const QWidget *dial = view.findChild<QuietDial *>();
+    QCOMPARE(title->parentWidget()->geometry().top() - dial->geometry().bottom() - 1, spacing);
 }
 
 void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
