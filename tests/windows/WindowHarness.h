@@ -42,8 +42,7 @@ public:
 
     explicit WindowHarness(const AppSettings &settings = ModelHarness::englishDefaults())
         : fakes(settings)
-    {
-    }
+    {}
 
     /// Builds the model with the real controllers and lets its start-up task run.
     AppModel &start()
@@ -78,11 +77,13 @@ public:
     static void settle() { QCoreApplication::processEvents(); }
 
     /// Deletes the windows that were closed.
-    static void collectClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void collectClosedWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     /// The visible top-level windows of type `Window`.
-    template <typename Window>
-    static QList<Window *> visibleWindows()
+    template <typename Window> static QList<Window *> visibleWindows()
     {
         QList<Window *> found;
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -105,8 +106,8 @@ public:
         QImage expected(stage->size(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
         QPainter painter(&expected);
-        ReminderEffectPainter::paint(painter, QSizeF(stage->size()), fakes.clock.now().secondsSinceReferenceDate(),
-                                     effect);
+        ReminderEffectPainter::paint(painter, QSizeF(stage->size()),
+                                     fakes.clock.now().secondsSinceReferenceDate(), effect);
         painter.end();
         return drawn == expected;
     }
@@ -117,11 +118,11 @@ public:
 };
 
 /// QTEST_MAIN on the two-screen offscreen platform.
-#define OSTREL_WINDOWS_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char *argv[])                                                                          \
-    {                                                                                                         \
-        WindowHarness::useTwoScreens();                                                                       \
-        QApplication app(argc, argv);                                                                         \
-        TestObject test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                               \
+#define OSTREL_WINDOWS_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        WindowHarness::useTwoScreens();                                                                      \
+        QApplication app(argc, argv);                                                                        \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -4,8 +4,8 @@
 #include "QuietDial.h"
 #include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
-#include "ThemedLabel.h"
 #include "ReminderWindow.h"
+#include "ThemedLabel.h"
 #include "WindowHarness.h"
 
 #include <QCursor>
@@ -53,8 +53,8 @@ void tst_BreakReminderWindow::coversTheScreenUnderThePointer_data()
     QTest::newRow("right") << QPoint(2000, 300) << WindowHarness::right << true << 200.0;
     QTest::newRow("on the shared edge") << QPoint(1440, 10) << WindowHarness::right << true << 200.0;
     QTest::newRow("just before the shared edge") << QPoint(1439, 10) << WindowHarness::left << false << 243.0;
-    QTest::newRow("below the short right screen: the primary") << QPoint(2000, 800) << WindowHarness::left << false
-                                                               << 243.0;
+    QTest::newRow("below the short right screen: the primary")
+        << QPoint(2000, 800) << WindowHarness::left << false << 243.0;
 }
 
 void tst_BreakReminderWindow::coversTheScreenUnderThePointer()
@@ -122,6 +122,8 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
     auto *card = first->findChild<ReminderPracticeCard *>();
     QCOMPARE(card->practiceID(), QStringLiteral("breath"));
     QCOMPARE(card->title(), QStringLiteral("Breathing 4–6"));
+    QCOMPARE(card->detail(),
+             QStringLiteral("Inhale for 4 seconds, exhale for 6.\nNo force—just follow the rhythm."));
 
     model.selectPractice(Practice::with(u"eyes"));
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
@@ -139,7 +141,8 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
     QVERIFY(!first);
     model.previewBreakReminder();
     QVERIFY(harness.reminder->window());
-    QCOMPARE(harness.reminder->window()->findChild<ReminderPracticeCard *>()->practiceID(), QStringLiteral("eyes"));
+    QCOMPARE(harness.reminder->window()->findChild<ReminderPracticeCard *>()->practiceID(),
+             QStringLiteral("eyes"));
 }
 
 void tst_BreakReminderWindow::keys_data()
@@ -194,7 +197,8 @@ void tst_BreakReminderWindow::effectPickerChangesTheSettingAndTheBackdrop()
     pills.at(qsizetype(ReminderEffect::fireflies))->click();
 
     QCOMPARE(model.settings().reminderEffect, ReminderEffect::fireflies);
-    QCOMPARE(SettingsPersistence::load(harness.fakes.settingsPath()).reminderEffect, ReminderEffect::fireflies);
+    QCOMPARE(SettingsPersistence::load(harness.fakes.settingsPath()).reminderEffect,
+             ReminderEffect::fireflies);
     QVERIFY(harness.backdropShows(window, ReminderEffect::fireflies));
     QVERIFY(pills.at(qsizetype(ReminderEffect::fireflies))->isSelected());
     QCOMPARE(harness.reminder->window(), window);
@@ -210,7 +214,8 @@ void tst_BreakReminderWindow::closingOperationsCloseTheOverlay_data()
     QTest::addColumn<std::function<void(AppModel &)>>("operation");
     QTest::newRow("start from a page") << std::function<void(AppModel &)>(&AppModel::startBreak);
     QTest::newRow("toggle from the menu") << std::function<void(AppModel &)>(&AppModel::toggleTimer);
-    QTest::newRow("reminders off") << std::function<void(AppModel &)>([](AppModel &m) { m.setRemindersEnabled(false); });
+    QTest::newRow("reminders off") << std::function<void(AppModel &)>(
+        [](AppModel &m) { m.setRemindersEnabled(false); });
     QTest::newRow("full-screen reminder off")
         << std::function<void(AppModel &)>([](AppModel &m) { m.setFullScreenReminderEnabled(false); });
 }

@@ -12,7 +12,8 @@ QColor over(const QColor &top, const QColor &bottom)
     const auto channel = [&](qreal a, qreal b) {
         return (a * top.alphaF() + b * bottom.alphaF() * (1 - top.alphaF())) / alpha;
     };
-    return QColor::fromRgbF(float(channel(top.redF(), bottom.redF())), float(channel(top.greenF(), bottom.greenF())),
+    return QColor::fromRgbF(float(channel(top.redF(), bottom.redF())),
+                            float(channel(top.greenF(), bottom.greenF())),
                             float(channel(top.blueF(), bottom.blueF())), float(alpha));
 }
 
@@ -45,7 +46,9 @@ void tst_ReminderActionButton::looks_data()
     QTest::addColumn<QColor>("outline");
 
     for (const bool dark : {false, true}) {
-        const auto c = [dark](const ThemeColor &color, double opacity = 1.0) { return color.resolve(dark, opacity); };
+        const auto c = [dark](const ThemeColor &color, double opacity = 1.0) {
+            return color.resolve(dark, opacity);
+        };
         const char *appearance = dark ? "dark" : "light";
         QTest::addRow("%s primary, over it", appearance)
             << dark << true << true << c(Theme::app) << c(Theme::accent, 0.9) << c(Theme::accent, 0.9);
