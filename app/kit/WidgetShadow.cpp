@@ -86,6 +86,13 @@ private:
     QList<QPointer<WidgetShadow>> m_shadows;
 };
 
+/// How far a shadow reaches beyond its shape: three standard deviations of the blur, where
+/// its last trace has faded.
+qreal shadowMargin(qreal blurRadius)
+{
+    return std::ceil(1.5 * blurRadius);
+}
+
 /// Box widths whose three passes approximate a Gaussian blur of `sigma`.
 std::array<int, 3> boxRadii(qreal sigma)
 {
@@ -161,7 +168,7 @@ QRectF WidgetShadow::area() const
 
 QRectF WidgetShadow::areaFor(const QSizeF &size) const
 {
-    const qreal margin = std::ceil(m_blurRadius);
+    const qreal margin = shadowMargin(m_blurRadius);
     return QRectF(QPointF(), size).translated(m_offset).adjusted(-margin, -margin, margin, margin);
 }
 
@@ -182,7 +189,7 @@ void WidgetShadow::paint(QPainter &painter, QPointF ownerOrigin)
 QImage WidgetShadow::render(QSizeF size, qreal cornerRadius, qreal blurRadius, const QColor &color,
                             qreal devicePixelRatio)
 {
-    const qreal margin = std::ceil(blurRadius);
+    const qreal margin = shadowMargin(blurRadius);
     const QSize pixels = (size.grownBy(QMarginsF(margin, margin, margin, margin)) * devicePixelRatio)
                              .toSize()
                              .expandedTo(QSize(1, 1));
