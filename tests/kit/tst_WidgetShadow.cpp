@@ -18,6 +18,21 @@ protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
 };
 
+/// Counts the paint events its watched widget receives.
+class PaintWatcher final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 QImage renderOnWhite(QWidget &top)
 {
     QImage image(top.size(), QImage::Format_ARGB32_Premultiplied);
@@ -83,6 +98,18 @@ private Q_SLOTS:
         parent->setGeometry(0, 0, 300, 220);
         (new QuietCard(10, 12, parent))->setGeometry(50, 50, 200, 100);
         QVERIFY(gray(renderOnWhite(top), 150, 152) < 235);
+    }
+
+    void theHostsOtherEventFiltersStillSeeItsPaintEvents()
+    {
+        QWidget top;
+        top.resize(300, 220);
+        PaintWatcher watcher;
+        top.installEventFilter(&watcher);
+        (new QuietCard(10, 12, &top))->setGeometry(50, 50, 200, 100);
+        const QImage image = renderOnWhite(top);
+        QCOMPARE(watcher.paints, 1);
+        QVERIFY(gray(image, 150, 152) < 235);
     }
 
     void followsTheWidgetToAnotherParentAndHidesWithIt()
