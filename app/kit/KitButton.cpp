@@ -1,0 +1,35 @@
+#include "KitButton.h"
+
+#include <QEvent>
+
+KitButton::KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent)
+    : QAbstractButton(parent)
+    , m_hover(hoverDurationMs)
+    , m_press(pressDurationMs)
+{
+    setFocusPolicy(Qt::TabFocus);
+    const auto repaint = [this] { update(); };
+    connect(&m_hover.transition(), &QVariantAnimation::valueChanged, this, repaint);
+    connect(&m_press, &QVariantAnimation::valueChanged, this, repaint);
+    connect(this, &QAbstractButton::pressed, this, [this] { m_press.setOn(true); });
+    connect(this, &QAbstractButton::released, this, [this] { m_press.setOn(false); });
+}
+
+void KitButton::enterEvent(QEnterEvent *event)
+{
+    m_hover.setHovered(true);
+    QAbstractButton::enterEvent(event);
+}
+
+void KitButton::leaveEvent(QEvent *event)
+{
+    m_hover.setHovered(false);
+    QAbstractButton::leaveEvent(event);
+}
+
+void KitButton::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::EnabledChange)
+        update();
+    QAbstractButton::changeEvent(event);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+/// The scrolling frame of a page: a column at most `maxWidth` wide, centred in the window,
+/// padded 32 left and right, 30 at the top and 32 at the bottom, its children `spacing` apart.
+class PageContainer final : public QScrollArea
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PageContainer)
+
+public:
+    PageContainer(qreal maxWidth, qreal spacing, QWidget *parent = nullptr);
+
+    /// The column's layout. Children added without alignment take the column's width; with
+    /// Qt::AlignLeft they keep their natural width at the leading edge.
+    QVBoxLayout *contentLayout() const { return m_layout; }
+    QWidget *column() const { return m_column; }
+
+    static constexpr int horizontalPadding = 32;
+    static constexpr int topPadding = 30;
+    static constexpr int bottomPadding = 32;
+
+private:
+    QWidget *m_column;
+    QVBoxLayout *m_layout;
+};

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "KitButton.h"
+
+/// The small capsule button (the quiet capsule style) in a neutral or an accent-tinted emphasis,
+/// with its text and an optional symbol before or after it.
+class QuietCapsuleButton final : public KitButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuietCapsuleButton)
+
+public:
+    enum class Emphasis { subtle, tinted };
+    enum class SymbolPlacement { leading, trailing };
+
+    QuietCapsuleButton(const QString &text, Emphasis emphasis, qreal verticalPadding, qreal horizontalPadding,
+                       QWidget *parent = nullptr);
+
+    Emphasis emphasis() const { return m_emphasis; }
+    /// A symbol beside the text: leading at the label's size, as an icon label shows it, or
+    /// trailing at its own size and weight (a chevron). An empty name shows none.
+    void setSymbol(const QString &name, SymbolPlacement placement = SymbolPlacement::leading,
+                   qreal pixelSize = fontSize);
+
+    static constexpr qreal fontSize = 12;
+    static constexpr qreal leadingSymbolSpacing = 5;
+    static constexpr qreal trailingSymbolSpacing = 4;
+    static constexpr qreal disabledOpacity = 0.42;
+    static constexpr qreal pressedScale = 0.98;
+    static constexpr int hoverDurationMs = 120;
+    static constexpr int pressDurationMs = 100;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    qreal symbolWidth() const;
+
+    Emphasis m_emphasis;
+    qreal m_verticalPadding;
+    qreal m_horizontalPadding;
+    QString m_symbol;
+    SymbolPlacement m_symbolPlacement = SymbolPlacement::leading;
+    qreal m_symbolSize = fontSize;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "KitButton.h"
+
+class WidgetShadow;
+
+/// The round 68-point button of the rest controls: a symbol over a short title, in the accent.
+/// It changes only with hover: no pressed and no disabled look of its own.
+class RoundControlButton final : public KitButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(RoundControlButton)
+
+public:
+    RoundControlButton(const QString &title, const QString &symbol, QWidget *parent = nullptr);
+
+    QString symbol() const { return m_symbol; }
+    void setSymbol(const QString &symbol);
+
+    static constexpr qreal diameter = 68;
+    static constexpr qreal symbolSize = 18;
+    static constexpr qreal titleSize = 11;
+    static constexpr qreal spacing = 4;
+    static constexpr qreal restingShadowBlur = 4;
+    static constexpr qreal hoveredShadowBlur = 8;
+    static constexpr int hoverDurationMs = 140;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_symbol;
+    WidgetShadow *m_shadow;
+};

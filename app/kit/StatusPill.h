@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+/// A status capsule: a dot and a short text, in the accent when `active`, neutral otherwise.
+class StatusPill final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatusPill)
+
+public:
+    StatusPill(const QString &text, bool active, QWidget *parent = nullptr);
+
+    QString text() const { return m_text; }
+    void setText(const QString &text);
+    bool isActive() const { return m_active; }
+    void setActive(bool active);
+
+    static constexpr qreal dotSize = 6;
+    static constexpr qreal spacing = 7;
+    static constexpr qreal horizontalPadding = 12;
+    static constexpr qreal verticalPadding = 6;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_text;
+    bool m_active;
+};

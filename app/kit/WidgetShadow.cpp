@@ -1,0 +1,293 @@
+#include "WidgetShadow.h"
+
+#include "KitPainting.h"
+
+#include <QEvent>
+#include <QMoveEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+/// Paints the shadows of the widget's descendants after the widget's own drawing; one per
+/// widget, shared by all shadows that fall on it.
+class ShadowLayer final : public QObject
+{
+public:
+    explicit ShadowLayer(QWidget *host)
+        : QObject(host)
+        , m_host(host)
+    {
+        host->installEventFilter(this);
+    }
+
+    static ShadowLayer *find(QWidget *host)
+    {
+        for (QObject *child : host->children()) {
+            if (auto *layer = dynamic_cast<ShadowLayer *>(child))
+                return layer;
+        }
+        return nullptr;
+    }
+
+    static ShadowLayer *of(QWidget *host)
+    {
+        ShadowLayer *layer = find(host);
+        return layer ? layer : new ShadowLayer(host);
+    }
+
+    void add(WidgetShadow *shadow) { m_shadows.append(shadow); }
+    void remove(WidgetShadow *shadow) { m_shadows.removeAll(shadow); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != m_host || event->type() != QEvent::Paint || m_shadows.isEmpty())
+            return false;
+        // The host draws itself first, so its own background never covers the shadows.
+        static_cast<QObject *>(m_host)->event(event);
+        QPainter painter(m_host);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        for (const QPointer<WidgetShadow> &shadow : std::as_const(m_shadows)) {
+            if (shadow)
+                paintShadow(painter, *shadow);
+        }
+        return true;
+    }
+
+private:
+    void paintShadow(QPainter &painter, WidgetShadow &shadow) const
+    {
+        QWidget *owner = shadow.owner();
+        if (!owner->isVisibleTo(m_host))
+            return;
+        QRegion clip(m_host->rect());
+        // The part over the child that leads down to the owner is drawn by that child's layer.
+        QWidget *child = owner;
+        while (child->parentWidget() != m_host)
+            child = child->parentWidget();
+        if (child != owner)
+            clip -= child->geometry();
+        const QPointF origin = owner->mapTo(m_host, QPoint(0, 0));
+        if (!clip.intersects(shadow.area().translated(origin).toAlignedRect()))
+            return;
+        painter.save();
+        painter.setClipRegion(clip, Qt::IntersectClip);
+        shadow.paint(painter, origin);
+        painter.restore();
+    }
+
+    QWidget *m_host;
+    QList<QPointer<WidgetShadow>> m_shadows;
+};
+
+/// Box widths whose three passes approximate a Gaussian blur of `sigma`.
+std::array<int, 3> boxRadii(qreal sigma)
+{
+    const qreal ideal = std::sqrt(12 * sigma * sigma / 3 + 1);
+    int lower = int(std::floor(ideal));
+    if (lower % 2 == 0)
+        --lower;
+    const int upper = lower + 2;
+    const qreal m = std::round((12 * sigma * sigma - 3 * lower * lower - 12 * lower - 9) / (-4 * lower - 4));
+    std::array<int, 3> radii{};
+    for (int i = 0; i < 3; ++i)
+        radii[std::size_t(i)] = ((i < m ? lower : upper) - 1) / 2;
+    return radii;
+}
+
+/// One pass of a running-sum box blur along rows (`stride` 1) or columns (`stride` width).
+void boxBlur(std::vector<int> &values, std::vector<int> &scratch, int lines, int length, int lineStep,
+             int stride, int radius)
+{
+    if (radius <= 0)
+        return;
+    const int window = 2 * radius + 1;
+    for (int line = 0; line < lines; ++line) {
+        const int base = line * lineStep;
+        int sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += (i >= 0 && i < length) ? values[std::size_t(base + i * stride)] : 0;
+        for (int i = 0; i < length; ++i) {
+            scratch[std::size_t(base + i * stride)] = sum / window;
+            const int leaving = i - radius;
+            const int entering = i + radius + 1;
+            if (leaving >= 0)
+                sum -= values[std::size_t(base + leaving * stride)];
+            if (entering < length)
+                sum += values[std::size_t(base + entering * stride)];
+        }
+    }
+    values.swap(scratch);
+}
+
+} // namespace
+
+WidgetShadow::WidgetShadow(QWidget *owner, const ThemeColor &color, qreal cornerRadius, qreal blurRadius,
+                           QPointF offset)
+    : QObject(owner)
+    , m_owner(owner)
+    , m_color(color)
+    , m_cornerRadius(cornerRadius)
+    , m_blurRadius(blurRadius)
+    , m_offset(offset)
+{
+    owner->installEventFilter(this);
+    attach();
+}
+
+// Layers hold their shadows weakly and deleted filters are skipped, so a shadow dying with its
+// owner (perhaps while an ancestor deletes its children) has nothing to undo.
+WidgetShadow::~WidgetShadow() = default;
+
+void WidgetShadow::setBlurRadius(qreal radius)
+{
+    if (qFuzzyCompare(radius, m_blurRadius))
+        return;
+    const QRectF before = area();
+    m_blurRadius = radius;
+    repaint(before.united(area()).translated(m_owner->pos()));
+}
+
+QRectF WidgetShadow::area() const
+{
+    return areaFor(m_owner->size());
+}
+
+QRectF WidgetShadow::areaFor(const QSizeF &size) const
+{
+    const qreal margin = std::ceil(m_blurRadius);
+    return QRectF(QPointF(), size).translated(m_offset).adjusted(-margin, -margin, margin, margin);
+}
+
+void WidgetShadow::paint(QPainter &painter, QPointF ownerOrigin)
+{
+    const QColor color = m_color.resolve();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (m_image.isNull() || m_imageSize != m_owner->size() || m_imageBlur != m_blurRadius ||
+        m_imageColor != color.rgba() || m_image.devicePixelRatio() != ratio) {
+        m_image = render(m_owner->size(), m_cornerRadius, m_blurRadius, color, ratio);
+        m_imageSize = m_owner->size();
+        m_imageBlur = m_blurRadius;
+        m_imageColor = color.rgba();
+    }
+    painter.drawImage(area().topLeft() + ownerOrigin, m_image);
+}
+
+QImage WidgetShadow::render(QSizeF size, qreal cornerRadius, qreal blurRadius, const QColor &color,
+                            qreal devicePixelRatio)
+{
+    const qreal margin = std::ceil(blurRadius);
+    const QSize pixels = (size.grownBy(QMarginsF(margin, margin, margin, margin)) * devicePixelRatio)
+                             .toSize()
+                             .expandedTo(QSize(1, 1));
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(devicePixelRatio, devicePixelRatio);
+        KitPainting::fill(painter, QRectF(QPointF(margin, margin), size), cornerRadius, Qt::black);
+    }
+
+    // Shadow radii blur like a Gaussian of half the radius; three box passes per axis come close.
+    const int width = pixels.width();
+    const int height = pixels.height();
+    std::vector<int> alpha(std::size_t(width) * std::size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < width; ++x)
+            alpha[std::size_t(y * width + x)] = qAlpha(line[x]);
+    }
+    std::vector<int> scratch(alpha.size());
+    for (const int radius : boxRadii(blurRadius / 2 * devicePixelRatio)) {
+        boxBlur(alpha, scratch, height, width, width, 1, radius);
+        boxBlur(alpha, scratch, width, height, 1, width, radius);
+    }
+
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    for (int y = 0; y < height; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int a = alpha[std::size_t(y * width + x)];
+            line[x] = qRgba(qRed(premultiplied) * a / 255, qGreen(premultiplied) * a / 255,
+                            qBlue(premultiplied) * a / 255, qAlpha(premultiplied) * a / 255);
+        }
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+bool WidgetShadow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_owner) {
+        switch (event->type()) {
+        case QEvent::Move: {
+            const auto *move = static_cast<QMoveEvent *>(event);
+            repaint(area().translated(move->oldPos()).united(area().translated(move->pos())));
+            break;
+        }
+        case QEvent::Resize: {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            repaint(
+                areaFor(resize->oldSize().expandedTo(QSize(0, 0))).united(area()).translated(m_owner->pos()));
+            break;
+        }
+        case QEvent::Show:
+        case QEvent::Hide:
+            repaint(area().translated(m_owner->pos()));
+            break;
+        case QEvent::ParentChange:
+            detach();
+            attach();
+            repaint(area().translated(m_owner->pos()));
+            break;
+        default:
+            break;
+        }
+    } else if (event->type() == QEvent::ParentChange) {
+        // An ancestor moved to another parent: the shadow now falls on a different chain.
+        detach();
+        attach();
+    }
+    return false;
+}
+
+void WidgetShadow::attach()
+{
+    for (QWidget *ancestor = m_owner->isWindow() ? nullptr : m_owner->parentWidget(); ancestor;
+         ancestor = ancestor->isWindow() ? nullptr : ancestor->parentWidget()) {
+        ShadowLayer::of(ancestor)->add(this);
+        ancestor->installEventFilter(this);
+        m_ancestors.append(ancestor);
+    }
+}
+
+void WidgetShadow::detach()
+{
+    for (const QPointer<QWidget> &ancestor : std::as_const(m_ancestors)) {
+        if (!ancestor)
+            continue;
+        ancestor->removeEventFilter(this);
+        if (ShadowLayer *layer = ShadowLayer::find(ancestor))
+            layer->remove(this);
+    }
+    m_ancestors.clear();
+}
+
+void WidgetShadow::repaint(const QRectF &areaInParent)
+{
+    QWidget *parent = m_owner->parentWidget();
+    if (!parent)
+        return;
+    const QRect rect = areaInParent.toAlignedRect();
+    for (const QPointer<QWidget> &ancestor : std::as_const(m_ancestors)) {
+        if (ancestor)
+            ancestor->update(rect.translated(parent->mapTo(ancestor, QPoint(0, 0))));
+    }
+}

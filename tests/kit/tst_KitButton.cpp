@@ -1,0 +1,279 @@
+#include "EndControlButton.h"
+#include "KitPixels.h"
+#include "PrimaryButton.h"
+#include "QuietCapsuleButton.h"
+#include "RoundControlButton.h"
+#include "Theme.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <functional>
+#include <memory>
+
+namespace {
+
+enum class Kind { primary, tinted, subtle, round, end };
+
+/// The looks of one kind of button: the fill at rest, hovered and pressed, and the opacity of
+/// the whole while disabled (1: no disabled look of its own).
+struct Looks
+{
+    std::function<QColor()> resting;
+    std::function<QColor()> hovered;
+    std::function<QColor()> pressed;
+    qreal disabledOpacity;
+};
+
+Looks looksOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::primary:
+        return {[] { return Theme::accent.resolve(); }, [] { return Theme::accent.resolve(0.9); },
+                [] { return Theme::accentPressed.resolve(); }, 0.45};
+    case Kind::tinted:
+        return {[] { return Theme::pale.resolve(0.75); }, [] { return Theme::pale.resolve(); },
+                [] { return Theme::pale.resolve(0.85); }, 0.42};
+    case Kind::subtle:
+        return {[] { return Theme::app.resolve(); }, [] { return Theme::soft.resolve(); },
+                [] { return Theme::softHover.resolve(); }, 0.42};
+    case Kind::round:
+        // No pressed look: a held button stays as hovered.
+        return {[] { return Theme::app.resolve(); }, [] { return Theme::pale.resolve(); },
+                [] { return Theme::pale.resolve(); }, 1.0};
+    case Kind::end:
+        return {[] { return Theme::app.resolve(); }, [] { return Theme::soft.resolve(); },
+                [] { return Theme::soft.resolve(); }, 1.0};
+    }
+    return {};
+}
+
+KitButton *makeButton(Kind kind)
+{
+    switch (kind) {
+    case Kind::primary:
+        return new PrimaryButton(QStringLiteral("Start a break"));
+    case Kind::tinted:
+        return new QuietCapsuleButton(QStringLiteral("Test reminder"), QuietCapsuleButton::Emphasis::tinted,
+                                      7, 12);
+    case Kind::subtle:
+        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 5, 10);
+    case Kind::round:
+        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+    case Kind::end:
+        return new EndControlButton(QStringLiteral("End"));
+    }
+    return nullptr;
+}
+
+/// A point of the fill that no label covers: in the left end of the capsule or circle.
+QPoint fillPoint(const QWidget &button)
+{
+    return {6, button.height() / 2};
+}
+
+QColor times(QColor color, qreal opacity)
+{
+    color.setAlphaF(color.alphaF() * float(opacity));
+    return color;
+}
+
+/// Ends whatever eased change is under way, as if its time had passed.
+void settle(KitButton &button)
+{
+    button.hover().transition().setCurrentTime(button.hover().transition().duration());
+    button.press().setCurrentTime(button.press().duration());
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class tst_KitButton final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        Theme::setDark(false);
+        m_window = std::make_unique<QWidget>();
+        m_window->resize(420, 160);
+        auto *layout = new QVBoxLayout(m_window.get());
+        layout->setContentsMargins(40, 40, 40, 40);
+    }
+
+    void cleanup() { m_window.reset(); }
+
+    void looksFollowThePointer_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<bool>("dark");
+        for (const bool dark : {false, true}) {
+            const char *appearance = dark ? "dark" : "light";
+            QTest::addRow("primary, %s", appearance) << Kind::primary << dark;
+            QTest::addRow("tinted capsule, %s", appearance) << Kind::tinted << dark;
+            QTest::addRow("subtle capsule, %s", appearance) << Kind::subtle << dark;
+            QTest::addRow("round, %s", appearance) << Kind::round << dark;
+            QTest::addRow("end, %s", appearance) << Kind::end << dark;
+        }
+    }
+
+    void looksFollowThePointer()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(bool, dark);
+        Theme::setDark(dark);
+        const Looks looks = looksOf(kind);
+        KitButton &button = show(kind);
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+
+        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+
+        QTest::mouseMove(&button, button.rect().center());
+        QVERIFY(button.hover().isHovered());
+        settle(button);
+        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+
+        QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
+        settle(button);
+        KIT_COMPARE_COLOR(colorAt(button), looks.pressed());
+
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
+        settle(button);
+        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+        QCOMPARE(clicked.count(), 1);
+
+        QTest::mouseMove(m_window.get(), QPoint(5, 5));
+        QVERIFY(!button.hover().isHovered());
+        settle(button);
+        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+    }
+
+    void hoverEasesOutOverItsDuration_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<int>("duration");
+        QTest::newRow("primary") << Kind::primary << 140;
+        QTest::newRow("capsule") << Kind::tinted << 120;
+        QTest::newRow("round") << Kind::round << 140;
+        QTest::newRow("end") << Kind::end << 140;
+    }
+
+    void hoverEasesOutOverItsDuration()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(int, duration);
+        KitButton &button = show(kind);
+        QTest::mouseMove(&button, button.rect().center());
+        EaseOutTransition &transition = button.hover().transition();
+        QCOMPARE(transition.duration(), duration);
+        transition.setCurrentTime(duration / 2);
+        // Ease-out: more than half of the change is done by half of the time.
+        QVERIFY(button.hover().progress() > 0.6);
+        QVERIFY(button.hover().progress() < 1);
+        const QColor halfway = colorAt(button);
+        QVERIFY(!KitPixels::near(halfway, looksOf(kind).resting(), 0));
+        QVERIFY(!KitPixels::near(halfway, looksOf(kind).hovered(), 0));
+    }
+
+    void disabledButtonsShowNoHover_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("primary") << Kind::primary;
+        QTest::newRow("tinted capsule") << Kind::tinted;
+        QTest::newRow("subtle capsule") << Kind::subtle;
+    }
+
+    void disabledButtonsShowNoHover()
+    {
+        QFETCH(Kind, kind);
+        const Looks looks = looksOf(kind);
+        KitButton &button = show(kind);
+        button.setEnabled(false);
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+
+        QTest::mouseMove(&button, button.rect().center());
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        settle(button);
+        KIT_COMPARE_COLOR(colorAt(button), times(looks.resting(), looks.disabledOpacity));
+        QCOMPARE(clicked.count(), 0);
+    }
+
+    void subtleCapsuleTextTurnsInkOnHover()
+    {
+        KitButton &button = show(Kind::subtle);
+        KIT_COMPARE_COLOR(labelColor(button), Theme::secondary.resolve());
+        QTest::mouseMove(&button, button.rect().center());
+        settle(button);
+        KIT_COMPARE_COLOR(labelColor(button), Theme::ink.resolve());
+
+        // Disabled, the pointer over it changes nothing, the label included.
+        button.setEnabled(false);
+        const QImage hovered = KitPixels::render(button);
+        QTest::mouseMove(m_window.get(), QPoint(5, 5));
+        settle(button);
+        QCOMPARE(KitPixels::render(button), hovered);
+    }
+
+    void pressedPrimaryShrinksAboutItsCentre()
+    {
+        KitButton &button = show(Kind::primary);
+        const QPoint edge(1, button.height() / 2);
+        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 255);
+        QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
+        settle(button);
+        // 0.985 of 340 points leaves 2.5 points clear on each side.
+        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 0);
+        QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
+    }
+
+    void sizes()
+    {
+        auto *round = new RoundControlButton(QStringLiteral("A title much too long for the circle"),
+                                             QStringLiteral("play.fill"));
+        QCOMPARE(round->sizeHint(), QSize(68, 68));
+        delete round;
+
+        EndControlButton shortEnd(QStringLiteral("End"));
+        QCOMPARE(shortEnd.sizeHint(), QSize(96, 46));
+        const QString title = QStringLiteral("Finish this break for today");
+        EndControlButton longEnd(title);
+        const int textWidth = int(std::ceil(QFontMetricsF(longEnd.font()).horizontalAdvance(title)));
+        QCOMPARE(longEnd.sizeHint(), QSize(textWidth + 48, 46));
+    }
+
+private:
+    KitButton &show(Kind kind)
+    {
+        KitButton *button = makeButton(kind);
+        m_window->layout()->addWidget(button);
+        m_window->show();
+        if (!QTest::qWaitForWindowExposed(m_window.get()))
+            qFatal("the window is not exposed");
+        return *button;
+    }
+
+    static QColor colorAt(QWidget &button) { return KitPixels::render(button).pixelColor(fillPoint(button)); }
+
+    /// The colour of the text where it covers whole pixels: the darkest pixel of the middle of a
+    /// light button.
+    static QColor labelColor(QWidget &button)
+    {
+        const QImage image = KitPixels::render(button);
+        QColor darkest = Qt::white;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                if (qGray(pixel.rgb()) < qGray(darkest.rgb()))
+                    darkest = pixel;
+            }
+        }
+        return darkest;
+    }
+
+    std::unique_ptr<QWidget> m_window;
+};
+
+QTEST_MAIN(tst_KitButton)
+#include "tst_KitButton.moc"
