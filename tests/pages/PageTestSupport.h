@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QImage>
 #include <QWidget>
+#include <cstdlib>
 
 /// What the page tests share: finding the page's parts and looking at what they draw.
 namespace PageTestSupport {
@@ -22,15 +23,25 @@ T *part(const QWidget &page, const char *name)
     return found;
 }
 
-/// How many pixels of `widget`'s drawing have exactly `color`.
+/// How many pixels of what `widget` draws on a transparent ground have `color`, its alpha
+/// included (give or take one step per channel, for premultiplication).
 inline int pixelsOf(QWidget &widget, const QColor &color)
 {
-    const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            count += line[x] == color.rgba() ? 1 : 0;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            count += near(qAlpha(pixel), color.alpha()) && near(qRed(pixel), color.red()) &&
+                             near(qGreen(pixel), color.green()) && near(qBlue(pixel), color.blue())
+                         ? 1
+                         : 0;
+        }
     }
     return count;
 }

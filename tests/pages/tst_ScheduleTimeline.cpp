@@ -4,6 +4,7 @@
 #include "ScheduleNowLine.h"
 #include "ScheduleTimeline.h"
 
+#include <QEnterEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,43 @@ private Q_SLOTS:
 
         timeline.setLanguage(AppLanguage::japanese);
         QCOMPARE(markers.first()->toolTip(), QStringLiteral("10:30 の休憩を始める"));
+    }
+
+    void hoverGrowsTheMarkerAndShowsItsTime()
+    {
+        FakeClock clock(at(QDate(2024, 3, 12), QTime(10, 0)));
+        FakeTimeZone zone;
+        ScheduleTimeline timeline(AppLanguage::english, clock, zone);
+        timeline.resize(560, timeline.sizeHint().height());
+        timeline.show();
+        const auto markers = timeline.findChildren<RestEventMarker *>();
+        RestEventMarker *first = markers.at(0);
+        RestEventMarker *next = markers.at(2);
+        // Each marker's middle sits one point below its minute's line.
+        QCOMPARE(first->pos(), QPoint(ScheduleTimeline::railWidth + ScheduleTimeline::railSpacing,
+                                      ScheduleTimeline::overflow + qRound(430.0 * 90 / 540 - 8)));
+        QCOMPARE(first->height(), 18);
+        QCOMPARE(first->width(), 9 + 24);
+        QVERIFY(!first->showsTimePill());
+        QVERIFY(next->showsTimePill());
+        const int nextWidth = next->width();
+
+        QEnterEvent enter(QPointF(2, 9), QPointF(2, 9), QPointF(2, 9));
+        QCoreApplication::sendEvent(first, &enter);
+        first->hover().transition().setCurrentTime(RestEventMarker::hoverDurationMs);
+        QVERIFY(first->showsTimePill());
+        QVERIFY(first->width() > 11 + 24 + 4);
+
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(first, &leave);
+        first->hover().transition().setCurrentTime(RestEventMarker::hoverDurationMs);
+        QVERIFY(!first->showsTimePill());
+        QCOMPARE(first->width(), 9 + 24);
+
+        // The next marker keeps its pill and only grows by the larger dot.
+        QCoreApplication::sendEvent(next, &enter);
+        next->hover().transition().setCurrentTime(RestEventMarker::hoverDurationMs);
+        QCOMPARE(next->width(), nextWidth + 2);
     }
 };
 
