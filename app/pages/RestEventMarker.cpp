@@ -25,7 +25,6 @@ RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLa
     , m_event(event)
     , m_language(language)
 {
-    setCursor(Qt::PointingHandCursor);
     setLanguage(language);
     // The pill and the larger dot change the marker's width as the hover eases.
     connect(&hover().transition(), &QVariantAnimation::valueChanged, this,

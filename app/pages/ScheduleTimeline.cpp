@@ -186,9 +186,10 @@ void ScheduleTimeline::paintEvent(QPaintEvent *)
 
     painter.setFont(Theme::mono());
     painter.setPen(Theme::secondary.resolve());
+    const qreal labelHeight = QFontMetricsF(Theme::mono()).height();
     for (const HourMark &mark : hours) {
-        const QRectF label(0, area.top() + hourLabelTop(height, mark.progress), railWidth, hourLabelHeight);
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, QString::fromLatin1(mark.label));
+        const QRectF label(0, area.top() + hourLabelTop(height, mark.progress), railWidth, labelHeight);
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignTop, QString::fromLatin1(mark.label));
     }
 
     for (const HourMark &mark : hours)

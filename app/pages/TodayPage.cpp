@@ -135,7 +135,7 @@ QWidget *TodayPage::buildDialCard()
 
     m_dial = new QuietDial(m_clock);
     m_dial->setDialSize(dialSize);
-    m_dial->setDuration(breakDuration);
+    m_dial->setDuration(AppModel::breakDuration);
 
     auto *practiceLine = new QWidget;
     auto *lineLayout = new QHBoxLayout(practiceLine);
@@ -292,7 +292,7 @@ void TodayPage::refresh()
     m_statusPill->setText(active ? m_model.timerStatusText() : text(u"today.status"));
     m_statusPill->setActive(running);
 
-    m_dial->setRemaining(active ? timer.remainingTime(m_clock.now()) : breakDuration);
+    m_dial->setRemaining(active ? timer.remainingTime(m_clock.now()) : AppModel::breakDuration);
     m_dial->setDeadline(timer.deadline());
     m_dial->setStatus(active ? m_model.timerStatusText() : text(u"dial.status"));
     m_dial->setRunning(running);

@@ -42,7 +42,6 @@ public:
     static constexpr qreal cardCornerRadius = 18;
     static constexpr int dialContentMinimumHeight = 454;
     static constexpr qreal dialSize = 286;
-    static constexpr double breakDuration = 300;
 
     /// The localization key of the reminder status line for these settings.
     static QString reminderStatusKey(const AppSettings &settings);
