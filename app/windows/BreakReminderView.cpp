@@ -5,6 +5,7 @@
 #include "QuietDial.h"
 #include "RadialVeil.h"
 #include "ReminderActionButton.h"
+#include "ReminderEffectPicker.h"
 #include "ReminderEffectStage.h"
 #include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
@@ -68,7 +69,7 @@ BreakReminderView::BreakReminderView(const Practice &practice, AppLanguage langu
     applyGeometry();
 }
 
-QWidget *BreakReminderView::buildTopBar(ReminderEffectState &)
+QWidget *BreakReminderView::buildTopBar(ReminderEffectState &effectState)
 {
     auto *bar = new QWidget;
     auto *layers = new QGridLayout(bar);
@@ -77,6 +78,12 @@ QWidget *BreakReminderView::buildTopBar(ReminderEffectState &)
     leading->addWidget(new StatusPill(Localization::text(u"reminder.status", m_language), true));
     leading->addStretch(1);
     layers->addLayout(leading, 0, 0);
+    auto *picker = new ReminderEffectPicker(&effectState, m_language);
+    connect(picker, &ReminderEffectPicker::effectPicked, this, [this](ReminderEffect effect) {
+        if (const auto change = m_callbacks.onEffectChange)
+            change(effect);
+    });
+    layers->addWidget(picker, 0, 0, Qt::AlignCenter);
     return bar;
 }
 
@@ -87,6 +94,7 @@ QWidget *BreakReminderView::buildTitleBlock()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     m_title = new ThemedLabel(Localization::text(u"reminder.title", m_language), QFont(), Theme::ink);
+    m_title->setObjectName(QStringLiteral("title"));
     auto *subtitle = new ThemedLabel(Localization::text(u"reminder.subtitle", m_language), Theme::font(15),
                                      Theme::secondary);
     for (ThemedLabel *label : {m_title, subtitle}) {

@@ -29,7 +29,6 @@ public:
     BreakReminderView(const Practice &practice, AppLanguage language, ReminderEffectState &effectState,
                       ReminderOverlayCallbacks callbacks, const Clock &clock, QWidget *parent = nullptr);
 
-    AppLanguage language() const { return m_language; }
     bool isCompact() const { return m_compact; }
     qreal dialSize() const { return m_dialSize; }
 

@@ -10,8 +10,7 @@
 
 BreakReminderWindowController::BreakReminderWindowController(const Clock &clock)
     : m_clock(clock)
-{
-}
+{}
 
 BreakReminderWindowController::~BreakReminderWindowController()
 {
@@ -19,13 +18,15 @@ BreakReminderWindowController::~BreakReminderWindowController()
 }
 
 void BreakReminderWindowController::present(const Practice &practice, AppLanguage language,
-                                            ReminderEffectState &effectState, ReminderOverlayCallbacks callbacks)
+                                            ReminderEffectState &effectState,
+                                            ReminderOverlayCallbacks callbacks)
 {
     if (m_window) {
         m_window->bringToFront();
         return;
     }
-    m_window = new ReminderWindow(new BreakReminderView(practice, language, effectState, std::move(callbacks), m_clock));
+    m_window = new ReminderWindow(
+        new BreakReminderView(practice, language, effectState, std::move(callbacks), m_clock));
     m_window->cover(targetScreen());
 }
 
@@ -45,7 +46,7 @@ QScreen *BreakReminderWindowController::targetScreen()
     for (const QScreen *screen : screens)
         frames.append(QRectF(screen->geometry()));
     const qsizetype primary = screens.indexOf(QGuiApplication::primaryScreen());
-    const auto index = CoverGeometry::reminderScreenIndex(frames, QPointF(QCursor::pos()),
-                                                          primary < 0 ? std::nullopt : std::optional(primary));
+    const auto index = CoverGeometry::reminderScreenIndex(
+        frames, QPointF(QCursor::pos()), primary < 0 ? std::nullopt : std::optional(primary));
     return index ? screens.at(*index) : nullptr;
 }

@@ -6,8 +6,8 @@ namespace CoverGeometry {
 
 bool frameContains(const QRectF &frame, QPointF point)
 {
-    return point.x() >= frame.left() && point.x() < frame.left() + frame.width() && point.y() >= frame.top()
-           && point.y() < frame.top() + frame.height();
+    return point.x() >= frame.left() && point.x() < frame.left() + frame.width() &&
+           point.y() >= frame.top() && point.y() < frame.top() + frame.height();
 }
 
 std::optional<qsizetype> reminderScreenIndex(const QList<QRectF> &frames, QPointF pointer,

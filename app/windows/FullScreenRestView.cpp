@@ -8,6 +8,7 @@
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
 #include "RadialVeil.h"
+#include "ReminderEffectPicker.h"
 #include "ReminderEffectStage.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
@@ -80,14 +81,27 @@ QWidget *FullScreenRestView::buildTopBar()
     connect(m_exit, &QAbstractButton::clicked, &m_model, &AppModel::exitFullScreenRest);
 
     auto *bar = new QWidget;
-    auto *layers = new QGridLayout(bar);
-    layers->setContentsMargins(32, 24, 32, 0);
+    m_topBar = new QGridLayout(bar);
+    m_topBar->setContentsMargins(32, 24, 32, 0);
     auto *row = new QHBoxLayout;
     row->addWidget(m_status, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row->addWidget(m_exit, 0, Qt::AlignVCenter);
-    layers->addLayout(row, 0, 0);
+    m_topBar->addLayout(row, 0, 0);
+    showPicker(m_model.settings().language);
     return bar;
+}
+
+void FullScreenRestView::showPicker(AppLanguage language)
+{
+    // The picker's titles are fixed at construction, so a new language takes a new picker.
+    if (m_picker && language == m_pickerLanguage)
+        return;
+    delete m_picker;
+    m_picker = new ReminderEffectPicker(&m_model.reminderEffectState(), language);
+    m_pickerLanguage = language;
+    connect(m_picker, &ReminderEffectPicker::effectPicked, &m_model, &AppModel::setReminderEffect);
+    m_topBar->addWidget(m_picker, 0, 0, Qt::AlignCenter);
 }
 
 QWidget *FullScreenRestView::buildGuidance()
@@ -144,6 +158,7 @@ void FullScreenRestView::refresh()
     m_status->setText(status);
     m_status->setActive(running);
     m_exit->setText(Localization::text(u"rest.exitFullScreen", language));
+    showPicker(language);
 
     m_dial->setRemaining(m_model.timer().remainingTime(m_clock.now()));
     m_dial->setDeadline(m_model.timer().deadline());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AppSettings.h"
+
 #include <QWidget>
 
 class AppModel;
@@ -7,9 +9,11 @@ class Clock;
 class EndControlButton;
 class PracticeChip;
 class QBoxLayout;
+class QGridLayout;
 class QuietCapsuleButton;
 class QuietDial;
 class RadialVeil;
+class ReminderEffectPicker;
 class ReminderEffectStage;
 class RoundControlButton;
 class StatusPill;
@@ -42,6 +46,7 @@ private:
     QWidget *buildTopBar();
     QWidget *buildGuidance();
     QBoxLayout *buildControls();
+    void showPicker(AppLanguage language);
     void refresh();
     void endPressed();
     void applyGeometry();
@@ -53,7 +58,10 @@ private:
     ReminderEffectStage *m_stage;
     RadialVeil *m_veil;
     QWidget *m_column;
+    QGridLayout *m_topBar = nullptr;
     StatusPill *m_status = nullptr;
+    ReminderEffectPicker *m_picker = nullptr;
+    AppLanguage m_pickerLanguage = AppLanguage::english;
     QuietCapsuleButton *m_exit = nullptr;
     QuietDial *m_dial;
     ThemedLabel *m_guidance = nullptr;

@@ -8,8 +8,7 @@
 
 FullScreenRestWindowController::FullScreenRestWindowController(const Clock &clock)
     : m_clock(clock)
-{
-}
+{}
 
 FullScreenRestWindowController::~FullScreenRestWindowController()
 {

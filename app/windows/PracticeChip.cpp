@@ -18,8 +18,8 @@ PracticeChip::PracticeChip(QWidget *parent)
 
 void PracticeChip::setPractice(const Practice &practice, AppLanguage language)
 {
-    const QString title =
-        Localization::text(QString(QStringLiteral("practice.") + practice.id + QStringLiteral(".title")), language);
+    const QString title = Localization::text(
+        QString(QStringLiteral("practice.") + practice.id + QStringLiteral(".title")), language);
     if (practice.id == m_practiceID && title == m_title)
         return;
     m_practiceID = practice.id;
@@ -46,11 +46,12 @@ void PracticeChip::paintEvent(QPaintEvent *)
     KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
 
     const QColor color = Theme::accent.resolve();
-    const QRectF content = bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
-    Symbols::paint(painter, QRectF(content.left(), content.top(), symbolSize, content.height()), m_symbol, color,
-                   symbolSize);
+    const QRectF content =
+        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    Symbols::paint(painter, QRectF(content.left(), content.top(), symbolSize, content.height()), m_symbol,
+                   color, symbolSize);
     painter.setFont(font());
     painter.setPen(color);
-    painter.drawText(content.adjusted(symbolSize + spacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     m_title);
+    painter.drawText(content.adjusted(symbolSize + spacing, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_title);
 }

@@ -25,7 +25,6 @@ public:
 
     explicit RadialVeil(QWidget *parent = nullptr);
 
-    const Gradient &gradient() const { return m_gradient; }
     void setGradient(const Gradient &gradient);
 
     /// Draws the veil centred in `rect`.

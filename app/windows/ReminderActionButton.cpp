@@ -12,7 +12,8 @@ ReminderActionButton::ReminderActionButton(const QString &title, bool primary, Q
     , m_primary(primary)
 {
     // Owned by the button.
-    new WidgetShadow(this, Theme::cardShadow, -1, primary ? primaryShadowBlur : quietShadowBlur, QPointF(0, 2));
+    new WidgetShadow(this, Theme::cardShadow, -1, primary ? primaryShadowBlur : quietShadowBlur,
+                     QPointF(0, 2));
     setText(title);
     setFont(Theme::font(fontSize, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

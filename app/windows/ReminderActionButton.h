@@ -12,8 +12,6 @@ class ReminderActionButton final : public KitButton
 public:
     ReminderActionButton(const QString &title, bool primary, QWidget *parent = nullptr);
 
-    bool isPrimary() const { return m_primary; }
-
     static constexpr int fontSize = 14;
     static constexpr qreal horizontalPadding = 24;
     static constexpr qreal minimumWidth = 176;

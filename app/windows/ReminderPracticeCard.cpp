@@ -62,17 +62,13 @@ QString ReminderPracticeCard::detail() const
     return m_detail->text();
 }
 
-void ReminderPracticeCard::paintSurface(QPainter &painter, const QRectF &rect)
-{
-    KitPainting::fill(painter, rect, cornerRadius, Theme::app.resolve(surfaceOpacity));
-    KitPainting::strokeInside(painter, rect, cornerRadius, 1, Theme::line.resolve());
-}
-
 void ReminderPracticeCard::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintSurface(painter, rect());
+    // The shadow falls around the card from its ancestors.
+    KitPainting::fill(painter, rect(), cornerRadius, Theme::app.resolve(surfaceOpacity));
+    KitPainting::strokeInside(painter, rect(), cornerRadius, 1, Theme::line.resolve());
     const QRectF tile = m_tile->geometry();
     KitPainting::fill(painter, tile, tileCornerRadius, Theme::pale.resolve());
     Symbols::paint(painter, tile, m_symbol, Theme::accent.resolve(), symbolSize);

@@ -28,9 +28,6 @@ public:
     static constexpr qreal tileCornerRadius = 12;
     static constexpr qreal symbolSize = 22;
 
-    /// Paints the surface into `rect`; the shadow falls around the card from its ancestors.
-    static void paintSurface(QPainter &painter, const QRectF &rect);
-
     /// As wide as it may grow; the column narrows it where it has less room.
     QSize sizeHint() const override;
 

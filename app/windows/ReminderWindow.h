@@ -12,6 +12,5 @@ public:
     /// Takes ownership of `content`.
     explicit ReminderWindow(QWidget *content, QWidget *parent = nullptr)
         : CoverWindow(content, parent)
-    {
-    }
+    {}
 };

@@ -3,8 +3,12 @@
 #include "BreakReminderWindowController.h"
 #include "FullScreenRestWindowController.h"
 #include "ModelHarness.h"
+#include "ReminderEffectPainter.h"
+#include "ReminderEffectStage.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <QWidget>
 
@@ -38,8 +42,7 @@ public:
 
     explicit WindowHarness(const AppSettings &settings = ModelHarness::englishDefaults())
         : fakes(settings)
-    {
-    }
+    {}
 
     /// Builds the model with the real controllers and lets its start-up task run.
     AppModel &start()
@@ -74,11 +77,13 @@ public:
     static void settle() { QCoreApplication::processEvents(); }
 
     /// Deletes the windows that were closed.
-    static void collectClosedWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    static void collectClosedWindows()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 
     /// The visible top-level windows of type `Window`.
-    template <typename Window>
-    static QList<Window *> visibleWindows()
+    template <typename Window> static QList<Window *> visibleWindows()
     {
         QList<Window *> found;
         const QWidgetList windows = QApplication::topLevelWidgets();
@@ -89,17 +94,35 @@ public:
         return found;
     }
 
+    /// Whether the animated backdrop of `window` draws `effect` at the fake clock's time.
+    bool backdropShows(QWidget *window, ReminderEffect effect) const
+    {
+        auto *stage = window ? window->findChild<ReminderEffectStage *>() : nullptr;
+        if (!stage)
+            return false;
+        QImage drawn(stage->size(), QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        stage->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+        QImage expected(stage->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::transparent);
+        QPainter painter(&expected);
+        ReminderEffectPainter::paint(painter, QSizeF(stage->size()),
+                                     fakes.clock.now().secondsSinceReferenceDate(), effect);
+        painter.end();
+        return drawn == expected;
+    }
+
     ModelHarness fakes;
     BreakReminderWindowController *reminder = nullptr;
     FullScreenRestWindowController *rest = nullptr;
 };
 
 /// QTEST_MAIN on the two-screen offscreen platform.
-#define OSTREL_WINDOWS_TEST_MAIN(TestObject)                                                                  \
-    int main(int argc, char *argv[])                                                                          \
-    {                                                                                                         \
-        WindowHarness::useTwoScreens();                                                                       \
-        QApplication app(argc, argv);                                                                         \
-        TestObject test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                               \
+#define OSTREL_WINDOWS_TEST_MAIN(TestObject)                                                                 \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        WindowHarness::useTwoScreens();                                                                      \
+        QApplication app(argc, argv);                                                                        \
+        TestObject test;                                                                                     \
+        return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -1,6 +1,11 @@
 #include "BreakReminderView.h"
+#include "EffectPickerPill.h"
+#include "FullScreenRestWindow.h"
+#include "QuietDial.h"
+#include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
 #include "ReminderWindow.h"
+#include "ThemedLabel.h"
 #include "WindowHarness.h"
 
 #include <QCursor>
@@ -15,9 +20,12 @@ private Q_SLOTS:
     void initTestCase();
     void coversTheScreenUnderThePointer_data();
     void coversTheScreenUnderThePointer();
+    void compactBelow820_data();
+    void compactBelow820();
     void repeatedPresentationKeepsWindowAndContent();
     void keys_data();
     void keys();
+    void effectPickerChangesTheSettingAndTheBackdrop();
     void closingOperationsCloseTheOverlay_data();
     void closingOperationsCloseTheOverlay();
 
@@ -45,8 +53,8 @@ void tst_BreakReminderWindow::coversTheScreenUnderThePointer_data()
     QTest::newRow("right") << QPoint(2000, 300) << WindowHarness::right << true << 200.0;
     QTest::newRow("on the shared edge") << QPoint(1440, 10) << WindowHarness::right << true << 200.0;
     QTest::newRow("just before the shared edge") << QPoint(1439, 10) << WindowHarness::left << false << 243.0;
-    QTest::newRow("below the short right screen: the primary") << QPoint(2000, 800) << WindowHarness::left << false
-                                                               << 243.0;
+    QTest::newRow("below the short right screen: the primary")
+        << QPoint(2000, 800) << WindowHarness::left << false << 243.0;
 }
 
 void tst_BreakReminderWindow::coversTheScreenUnderThePointer()
@@ -74,6 +82,36 @@ void tst_BreakReminderWindow::coversTheScreenUnderThePointer()
     QCOMPARE(view(harness)->dialSize(), dial);
 }
 
+void tst_BreakReminderWindow::compactBelow820_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("spacing");
+    QTest::addColumn<int>("titleSize");
+    QTest::newRow("819: compact") << 819 << 18 << 34;
+    QTest::newRow("820: roomy") << 820 << 24 << 40;
+}
+
+void tst_BreakReminderWindow::compactBelow820()
+{
+    QFETCH(int, height);
+    QFETCH(int, spacing);
+    QFETCH(int, titleSize);
+
+    ReminderEffectState effect(ReminderEffect::soundRipple);
+    FakeClock clock(ModelHarness::morning());
+    BreakReminderView view(Practice::with(u"breath"), AppLanguage::english, effect, {}, clock);
+    view.resize(1440, height);
+    view.show();
+    WindowHarness::settle();
+
+    auto *title = view.findChild<ThemedLabel *>(QStringLiteral("title"));
+    QCOMPARE(title->font().pixelSize(), titleSize);
+    QCOMPARE(title->font().letterSpacing(), -1.0);
+    // The column's spacing separates the dial from the title block.
+    const QWidget *dial = view.findChild<QuietDial *>();
+    QCOMPARE(title->parentWidget()->geometry().top() - dial->geometry().bottom() - 1, spacing);
+}
+
 void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
 {
     WindowHarness harness;
@@ -84,6 +122,8 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
     auto *card = first->findChild<ReminderPracticeCard *>();
     QCOMPARE(card->practiceID(), QStringLiteral("breath"));
     QCOMPARE(card->title(), QStringLiteral("Breathing 4–6"));
+    QCOMPARE(card->detail(),
+             QStringLiteral("Inhale for 4 seconds, exhale for 6.\nNo force—just follow the rhythm."));
 
     model.selectPractice(Practice::with(u"eyes"));
     QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
@@ -101,7 +141,8 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
     QVERIFY(!first);
     model.previewBreakReminder();
     QVERIFY(harness.reminder->window());
-    QCOMPARE(harness.reminder->window()->findChild<ReminderPracticeCard *>()->practiceID(), QStringLiteral("eyes"));
+    QCOMPARE(harness.reminder->window()->findChild<ReminderPracticeCard *>()->practiceID(),
+             QStringLiteral("eyes"));
 }
 
 void tst_BreakReminderWindow::keys_data()
@@ -142,12 +183,39 @@ void tst_BreakReminderWindow::keys()
     QVERIFY(!window);
 }
 
+void tst_BreakReminderWindow::effectPickerChangesTheSettingAndTheBackdrop()
+{
+    WindowHarness harness;
+    AppModel &model = harness.start();
+    model.previewBreakReminder();
+    ReminderWindow *window = harness.reminder->window();
+    QVERIFY(harness.backdropShows(window, ReminderEffect::soundRipple));
+    QVERIFY(!harness.backdropShows(window, ReminderEffect::fireflies));
+
+    const QList<EffectPickerPill *> pills = window->findChildren<EffectPickerPill *>();
+    QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
+    pills.at(qsizetype(ReminderEffect::fireflies))->click();
+
+    QCOMPARE(model.settings().reminderEffect, ReminderEffect::fireflies);
+    QCOMPARE(SettingsPersistence::load(harness.fakes.settingsPath()).reminderEffect,
+             ReminderEffect::fireflies);
+    QVERIFY(harness.backdropShows(window, ReminderEffect::fireflies));
+    QVERIFY(pills.at(qsizetype(ReminderEffect::fireflies))->isSelected());
+    QCOMPARE(harness.reminder->window(), window);
+
+    // The full-screen rest shows the same effect afterwards.
+    window->findChild<QAbstractButton *>(QStringLiteral("start"))->click();
+    model.enterFullScreenRest();
+    QVERIFY(harness.backdropShows(harness.rest->window(), ReminderEffect::fireflies));
+}
+
 void tst_BreakReminderWindow::closingOperationsCloseTheOverlay_data()
 {
     QTest::addColumn<std::function<void(AppModel &)>>("operation");
     QTest::newRow("start from a page") << std::function<void(AppModel &)>(&AppModel::startBreak);
     QTest::newRow("toggle from the menu") << std::function<void(AppModel &)>(&AppModel::toggleTimer);
-    QTest::newRow("reminders off") << std::function<void(AppModel &)>([](AppModel &m) { m.setRemindersEnabled(false); });
+    QTest::newRow("reminders off") << std::function<void(AppModel &)>(
+        [](AppModel &m) { m.setRemindersEnabled(false); });
     QTest::newRow("full-screen reminder off")
         << std::function<void(AppModel &)>([](AppModel &m) { m.setFullScreenReminderEnabled(false); });
 }

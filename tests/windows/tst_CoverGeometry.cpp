@@ -35,18 +35,21 @@ void tst_CoverGeometry::reminderScreen_data()
     QTest::newRow("inside the first") << sideBySide << QPointF(700, 450) << Index(1) << Index(0);
     QTest::newRow("inside the second") << sideBySide << QPointF(2000, 1000) << Index(0) << Index(1);
     QTest::newRow("origin corner is inside") << sideBySide << QPointF(0, 0) << Index(1) << Index(0);
-    QTest::newRow("shared edge belongs to the right one") << sideBySide << QPointF(1440, 10) << Index(0) << Index(1);
-    QTest::newRow("just left of the shared edge") << sideBySide << QPointF(1439.5, 10) << Index(1) << Index(0);
+    QTest::newRow("shared edge belongs to the right one")
+        << sideBySide << QPointF(1440, 10) << Index(0) << Index(1);
+    QTest::newRow("just left of the shared edge")
+        << sideBySide << QPointF(1439.5, 10) << Index(1) << Index(0);
     QTest::newRow("maximum y edge is outside") << sideBySide << QPointF(100, 900) << Index(1) << Index(1);
-    QTest::newRow("right edge of the last is outside") << sideBySide << QPointF(3360, 10) << Index(0) << Index(0);
-    QTest::newRow("below the short display, beside the tall one") << sideBySide << QPointF(1000, 950) << Index(1)
-                                                                  << Index(1);
+    QTest::newRow("right edge of the last is outside")
+        << sideBySide << QPointF(3360, 10) << Index(0) << Index(0);
+    QTest::newRow("below the short display, beside the tall one")
+        << sideBySide << QPointF(1000, 950) << Index(1) << Index(1);
     QTest::newRow("negative coordinates of a display on the left")
         << QList<QRectF>{QRectF(0, 0, 1920, 1080), QRectF(-1280, 0, 1280, 720)} << QPointF(-1, 0) << Index(0)
         << Index(1);
     QTest::newRow("nowhere, no primary: the first") << sideBySide << QPointF(-5, -5) << Index() << Index(0);
-    QTest::newRow("nowhere, primary out of range: the first") << sideBySide << QPointF(-5, -5) << Index(7)
-                                                              << Index(0);
+    QTest::newRow("nowhere, primary out of range: the first")
+        << sideBySide << QPointF(-5, -5) << Index(7) << Index(0);
     QTest::newRow("no screens") << QList<QRectF>{} << QPointF(0, 0) << Index() << Index();
 }
 

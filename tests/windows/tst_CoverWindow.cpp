@@ -17,14 +17,16 @@ xcb_connection_t *connection()
 xcb_atom_t atom(const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-        xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name), nullptr),
+        xcb_intern_atom_reply(connection(), xcb_intern_atom(connection(), 0, quint16(qstrlen(name)), name),
+                              nullptr),
         &free);
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
 }
 
 QList<quint32> windowProperty(const QWidget &window, const char *name, xcb_atom_t type)
 {
-    const auto cookie = xcb_get_property(connection(), 0, xcb_window_t(window.winId()), atom(name), type, 0, 64);
+    const auto cookie =
+        xcb_get_property(connection(), 0, xcb_window_t(window.winId()), atom(name), type, 0, 64);
     const std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
         xcb_get_property_reply(connection(), cookie, nullptr), &free);
     if (!reply || reply->format != 32)
@@ -65,9 +67,8 @@ void tst_CoverWindow::coversTheScreenOnEveryWorkspaceWithTheFocus()
 
     // No override-redirect: the window manager manages the window, so it can take the focus.
     const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
-        xcb_get_window_attributes_reply(connection(),
-                                        xcb_get_window_attributes(connection(), xcb_window_t(window.winId())),
-                                        nullptr),
+        xcb_get_window_attributes_reply(
+            connection(), xcb_get_window_attributes(connection(), xcb_window_t(window.winId())), nullptr),
         &free);
     QVERIFY(attributes && !attributes->override_redirect);
     QTRY_COMPARE(QApplication::activeWindow(), &window);

@@ -1,9 +1,14 @@
+#include "EffectPickerPill.h"
 #include "EndControlButton.h"
 #include "FullScreenRestView.h"
 #include "FullScreenRestWindow.h"
+#include "Localization.h"
+#include "PracticeChip.h"
+#include "QuietCapsuleButton.h"
 #include "QuietDial.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
+#include "ThemedLabel.h"
 #include "WindowHarness.h"
 
 #include <QPointer>
@@ -28,6 +33,8 @@ private Q_SLOTS:
     void endingAnActiveBreak_data();
     void endingAnActiveBreak();
     void escapeLeavesFullScreenOnly();
+    void effectPickerChangesTheSettingAndTheNextOverlay();
+    void followsTheLanguage();
 
 private:
     /// A running break shown full screen.
@@ -39,14 +46,19 @@ private:
         WindowHarness::settle();
         return model;
     }
-    template <typename Widget>
-    static Widget *find(const WindowHarness &harness, const char *name = nullptr)
+    template <typename Widget> static Widget *find(const WindowHarness &harness, const char *name = nullptr)
     {
         FullScreenRestWindow *window = harness.rest->window();
         return window ? window->findChild<Widget *>(name ? QString::fromLatin1(name) : QString()) : nullptr;
     }
-    static RoundControlButton *toggle(const WindowHarness &harness) { return find<RoundControlButton>(harness, "toggle"); }
-    static EndControlButton *end(const WindowHarness &harness) { return find<EndControlButton>(harness, "end"); }
+    static RoundControlButton *toggle(const WindowHarness &harness)
+    {
+        return find<RoundControlButton>(harness, "toggle");
+    }
+    static EndControlButton *end(const WindowHarness &harness)
+    {
+        return find<EndControlButton>(harness, "end");
+    }
 };
 
 void tst_FullScreenRestWindow::initTestCase()
@@ -60,11 +72,12 @@ void tst_FullScreenRestWindow::coversTheScreenOfTheMainWindow_data()
     QTest::addColumn<std::optional<QRect>>("mainWindow");
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<qreal>("dial");
-    QTest::newRow("no main window: the primary screen") << std::optional<QRect>() << WindowHarness::left << 342.0;
-    QTest::newRow("main window on the right") << std::optional<QRect>(QRect(1600, 100, 900, 600))
-                                              << WindowHarness::right << 273.6;
-    QTest::newRow("main window on the left") << std::optional<QRect>(QRect(100, 100, 900, 600))
-                                             << WindowHarness::left << 342.0;
+    QTest::newRow("no main window: the primary screen")
+        << std::optional<QRect>() << WindowHarness::left << 342.0;
+    QTest::newRow("main window on the right")
+        << std::optional<QRect>(QRect(1600, 100, 900, 600)) << WindowHarness::right << 273.6;
+    QTest::newRow("main window on the left")
+        << std::optional<QRect>(QRect(100, 100, 900, 600)) << WindowHarness::left << 342.0;
 }
 
 void tst_FullScreenRestWindow::coversTheScreenOfTheMainWindow()
@@ -117,6 +130,10 @@ void tst_FullScreenRestWindow::pauseAndResume()
     QCOMPARE(pill->text(), QStringLiteral("In progress"));
     QVERIFY(pill->isActive());
     QVERIFY(dial->isRunning());
+    QCOMPARE(find<PracticeChip>(harness)->practiceID(), QStringLiteral("breath"));
+    QCOMPARE(find<PracticeChip>(harness)->title(), QStringLiteral("Breathing 4–6"));
+    QCOMPARE(find<ThemedLabel>(harness)->text(),
+             QStringLiteral("Soften your jaw and let your shoulders drop"));
 
     harness.fakes.tick(40);
     toggle(harness)->click();
@@ -216,6 +233,36 @@ void tst_FullScreenRestWindow::escapeLeavesFullScreenOnly()
     QVERIFY(model.sessions().isEmpty());
     WindowHarness::collectClosedWindows();
     QVERIFY(!window);
+}
+
+void tst_FullScreenRestWindow::effectPickerChangesTheSettingAndTheNextOverlay()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    FullScreenRestWindow *window = harness.rest->window();
+    window->findChildren<EffectPickerPill *>().at(qsizetype(ReminderEffect::pixelPets))->click();
+
+    QCOMPARE(model.settings().reminderEffect, ReminderEffect::pixelPets);
+    QVERIFY(harness.backdropShows(window, ReminderEffect::pixelPets));
+
+    model.endBreak();
+    model.previewBreakReminder();
+    QVERIFY(harness.backdropShows(harness.reminder->window(), ReminderEffect::pixelPets));
+}
+
+void tst_FullScreenRestWindow::followsTheLanguage()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    model.setLanguage(AppLanguage::japanese);
+
+    const auto japanese = [](QStringView key) { return Localization::text(key, AppLanguage::japanese); };
+    QCOMPARE(find<QuietCapsuleButton>(harness, "exit")->text(), japanese(u"rest.exitFullScreen"));
+    QCOMPARE(toggle(harness)->text(), japanese(u"action.pause"));
+    QCOMPARE(end(harness)->text(), japanese(u"rest.end"));
+    const QList<EffectPickerPill *> pills = harness.rest->window()->findChildren<EffectPickerPill *>();
+    QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
+    QCOMPARE(pills.first()->text(), japanese(u"reminder.effect.soundRipple"));
 }
 
 OSTREL_WINDOWS_TEST_MAIN(tst_FullScreenRestWindow)

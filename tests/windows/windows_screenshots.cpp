@@ -10,7 +10,8 @@
 
 namespace {
 
-const QList<AppLanguage> languages{AppLanguage::english, AppLanguage::simplifiedChinese, AppLanguage::japanese};
+const QList<AppLanguage> languages{AppLanguage::english, AppLanguage::simplifiedChinese,
+                                   AppLanguage::japanese};
 
 bool save(QWidget *window, const QString &path)
 {
@@ -63,13 +64,14 @@ int main(int argc, char *argv[])
     Appearance appearance;
     bool ok = true;
     const auto name = [&](const char *what, const QString &detail, ThemePreference theme) {
-        return folder.filePath(QStringLiteral("%1-%2-%3.png")
-                                   .arg(QLatin1StringView(what), detail, rawValue(theme)));
+        return folder.filePath(
+            QStringLiteral("%1-%2-%3.png").arg(QLatin1StringView(what), detail, rawValue(theme)));
     };
     for (const ThemePreference theme : {ThemePreference::light, ThemePreference::dark}) {
         appearance.apply(theme);
         for (const AppLanguage language : languages) {
-            ok &= shootReminder(name("reminder", rawValue(language), theme), language, ReminderEffect::soundRipple);
+            ok &= shootReminder(name("reminder", rawValue(language), theme), language,
+                                ReminderEffect::soundRipple);
             ok &= shootRest(name("rest", rawValue(language), theme), language, ReminderEffect::breathingAura,
                             RestMoment::running);
         }
