@@ -3,7 +3,6 @@
 #include "AppModel.h"
 #include "BaselineRow.h"
 #include "DailySummary.h"
-#include "FixedWidthColumn.h"
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageFonts.h"
@@ -16,6 +15,7 @@
 #include "SectionTitle.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
+#include "WrappingColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -79,14 +79,17 @@ SchedulePage::SchedulePage(AppModel &model, const Clock &clock, const TimeZonePr
 
     m_header = new PageHeader({}, {}, {});
     m_header->setTrailing(new StatusPill(dayText(), false));
-    container->contentLayout()->addWidget(m_header);
+    auto *header = new WrappingColumn(0);
+    header->contentLayout()->addWidget(m_header);
+    container->contentLayout()->addWidget(header);
 
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(bodySpacing);
     row->addWidget(buildTimelineCard(clock, calendar), 1, Qt::AlignTop);
-    auto *column = new FixedWidthColumn(columnWidth, columnSpacing);
+    auto *column = new WrappingColumn(columnSpacing);
+    column->setFixedWidth(columnWidth);
     column->contentLayout()->addWidget(buildCompletedCard());
     column->contentLayout()->addWidget(buildNextCard());
     column->contentLayout()->addWidget(buildHintCard());

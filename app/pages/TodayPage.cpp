@@ -4,7 +4,6 @@
 #include "BaselineRow.h"
 #include "DailySummary.h"
 #include "FilledRule.h"
-#include "FixedWidthColumn.h"
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageFonts.h"
@@ -21,6 +20,7 @@
 #include "StatBlock.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
+#include "WrappingColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -109,7 +109,8 @@ TodayPage::TodayPage(AppModel &model, const Clock &clock, const TimeZoneProvider
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(bodySpacing);
     row->addWidget(buildDialCard(), 1, Qt::AlignTop);
-    auto *column = new FixedWidthColumn(columnWidth, columnSpacing);
+    auto *column = new WrappingColumn(columnSpacing);
+    column->setFixedWidth(columnWidth);
     QVBoxLayout *columnLayout = column->contentLayout();
     columnLayout->addWidget(buildNextBreakCard());
     columnLayout->addWidget(buildRhythmCard());

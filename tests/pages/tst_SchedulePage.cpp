@@ -10,6 +10,8 @@
 #include "StatusPill.h"
 #include "ThemedLabel.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using PageTestSupport::part;
@@ -192,6 +194,24 @@ private Q_SLOTS:
         QCOMPARE(page.label("nextTime"), QStringLiteral("10:30"));
     }
 
+    void scrollsOnlyWhenTheContentDoesNotFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room enough") << QSize(860, 700) << false;
+        QTest::newRow("too low") << QSize(860, 480) << true;
+        QTest::newRow("narrow and tall") << QSize(760, 760) << false;
+    }
+    void scrollsOnlyWhenTheContentDoesNotFit()
+    {
+        QFETCH(QSize, size);
+        ModelHarness harness;
+        harness.start();
+        Page page(harness);
+        page.page.resize(size);
+        QTEST(page.page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0, "scrolls");
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<AppLanguage>("language");
@@ -199,7 +219,7 @@ private Q_SLOTS:
         QTest::newRow("zh-Hans") << AppLanguage::simplifiedChinese << QTime(9, 0);
         QTest::newRow("en") << AppLanguage::english << QTime(11, 20);
         QTest::newRow("ja") << AppLanguage::japanese << QTime(15, 40);
-        QTest::newRow("en-deferred") << AppLanguage::english << QTime(18, 0);
+        QTest::newRow("en-evening") << AppLanguage::english << QTime(18, 0);
     }
     void screenshots()
     {
@@ -207,16 +227,16 @@ private Q_SLOTS:
             QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
         QFETCH(AppLanguage, language);
         QFETCH(QTime, time);
-        const bool deferred = QByteArray(QTest::currentDataTag()).endsWith("deferred");
+        const bool evening = time.hour() >= 18;
         ModelHarness harness(settingsWith([&](AppSettings &s) {
             s.language = language;
-            if (deferred)
+            if (evening)
                 s.reminderIntervalMinutes = 60;
         }), ModelHarness::at(QDate(2024, 3, 12), time));
         harness.writeHistory({session(ModelHarness::morning() - 3600, true)});
         harness.start();
         Page page(harness);
-        if (!deferred) {
+        if (!evening) {
             // The marker at 12:00, hovered.
             RestEventMarker *marker = page.page.findChildren<RestEventMarker *>().at(1);
             marker->hover().setHovered(true);

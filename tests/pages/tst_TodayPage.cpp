@@ -12,6 +12,8 @@
 #include "ThemedLabel.h"
 #include "TodayPage.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using PageTestSupport::part;
@@ -294,6 +296,24 @@ private Q_SLOTS:
         QCOMPARE(page.operator()<QuietCapsuleButton>("resetButton")->toolTip(),
                  Localization::text(u"today.resetHelp", language));
         QCOMPARE(page.label("reminderStatus"), Localization::text(u"today.reminderOnFull", language));
+    }
+
+    void scrollsOnlyWhenTheContentDoesNotFit_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("room enough") << QSize(860, 700) << false;
+        QTest::newRow("too low") << QSize(860, 480) << true;
+        QTest::newRow("narrow and tall") << QSize(760, 760) << false;
+    }
+    void scrollsOnlyWhenTheContentDoesNotFit()
+    {
+        QFETCH(QSize, size);
+        ModelHarness harness;
+        harness.start();
+        Page page(harness);
+        page.page.resize(size);
+        QTEST(page.page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0, "scrolls");
     }
 
     void screenshots_data()
