@@ -20,7 +20,8 @@ QFont tagFont()
 }
 } // namespace
 
-RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLanguage language, QWidget *parent)
+RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLanguage language,
+                                 QWidget *parent)
     : KitButton(hoverDurationMs, 0, parent)
     , m_event(event)
     , m_language(language)
@@ -100,7 +101,8 @@ void RestEventMarker::paintEvent(QPaintEvent *)
     painter.setFont(Theme::monoSmall());
     const qreal timeWidth = QFontMetricsF(Theme::monoSmall()).horizontalAdvance(time);
     const QRectF content = pill.adjusted(pillPaddingH, 0, -pillPaddingH, 0);
-    painter.drawText(QRectF(content.left(), content.top(), timeWidth, content.height()), Qt::AlignVCenter, time);
+    painter.drawText(QRectF(content.left(), content.top(), timeWidth, content.height()), Qt::AlignVCenter,
+                     time);
     if (m_event.isNext) {
         painter.setFont(tagFont());
         painter.drawText(content.adjusted(timeWidth + pillSpacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,

@@ -48,8 +48,8 @@ qreal ScheduleLegend::baseline() const
 QSize ScheduleLegend::sizeHint() const
 {
     const QFontMetricsF metrics(font());
-    const qreal width = focusSwatchSize + swatchSpacing + metrics.horizontalAdvance(focusText()) + itemSpacing +
-                        restSwatchSize + swatchSpacing + metrics.horizontalAdvance(restText());
+    const qreal width = focusSwatchSize + swatchSpacing + metrics.horizontalAdvance(focusText()) +
+                        itemSpacing + restSwatchSize + swatchSpacing + metrics.horizontalAdvance(restText());
     return {int(std::ceil(width)), int(std::ceil(contentHeight()))};
 }
 

@@ -1,11 +1,11 @@
 #include "ScheduleNowLine.h"
 
+#include "KitPainting.h"
 #include "Localization.h"
 #include "ScheduleTimeline.h"
 #include "Theme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace {
 constexpr double dotLift = 3;
@@ -61,9 +61,7 @@ void ScheduleNowLine::paintEvent(QPaintEvent *)
     const QFontMetricsF metrics(font);
     const QRectF pill(area.left() + tagLeft, area.top() + ScheduleTimeline::nowTagTop(y),
                       metrics.horizontalAdvance(tag) + 2 * tagPaddingH, metrics.height() + 2 * tagPaddingV);
-    QPainterPath capsule;
-    capsule.addRoundedRect(pill, pill.height() / 2, pill.height() / 2);
-    painter.fillPath(capsule, Theme::app.resolve());
+    KitPainting::fill(painter, pill, -1, Theme::app.resolve());
     painter.setFont(font);
     painter.setPen(accent);
     painter.drawText(pill, Qt::AlignCenter, tag);

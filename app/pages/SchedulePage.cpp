@@ -67,7 +67,8 @@ QString SchedulePage::nextDetailText(const AppSettings &settings)
     return Localization::text(u"schedule.quietOff", language);
 }
 
-SchedulePage::SchedulePage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar, QWidget *parent)
+SchedulePage::SchedulePage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar,
+                           QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_calendar(calendar)

@@ -1,12 +1,12 @@
 #include "ScheduleTimeline.h"
 
+#include "KitPainting.h"
 #include "Localization.h"
 #include "RestEventMarker.h"
 #include "ScheduleNowLine.h"
 #include "Theme.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -193,20 +193,16 @@ void ScheduleTimeline::paintEvent(QPaintEvent *)
     }
 
     for (const HourMark &mark : hours)
-        painter.fillRect(QRectF(area.left(), area.top() + hourLineTop(height, mark.progress), area.width(), 1),
-                         Theme::line.resolve());
+        painter.fillRect(
+            QRectF(area.left(), area.top() + hourLineTop(height, mark.progress), area.width(), 1),
+            Theme::line.resolve());
 
     painter.setFont(Theme::font(11));
     for (const FocusBlock &block : focusBlocks) {
         const QRectF shape(area.left(), area.top() + blockTop(height, block), area.width(),
                            blockHeight(height, block));
-        QPainterPath outline;
-        outline.addRoundedRect(shape, blockRadius, blockRadius);
-        painter.fillPath(outline, Theme::pale.resolve(0.85));
-        const double half = blockBorder / 2;
-        painter.setPen(QPen(Theme::line.resolve(0.6), blockBorder));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(shape.adjusted(half, half, -half, -half), blockRadius - half, blockRadius - half);
+        KitPainting::fill(painter, shape, blockRadius, Theme::pale.resolve(0.85));
+        KitPainting::strokeInside(painter, shape, blockRadius, blockBorder, Theme::line.resolve(0.6));
         painter.setPen(Theme::secondary.resolve());
         painter.drawText(shape.adjusted(blockTextPadding, 0, -blockTextPadding, 0),
                          Qt::AlignLeft | Qt::AlignVCenter,

@@ -266,7 +266,8 @@ QWidget *TodayPage::buildPracticeCard()
 
     m_changePractice = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::tinted, 5, 11);
     m_changePractice->setObjectName(QStringLiteral("changePractice"));
-    m_changePractice->setSymbol(QStringLiteral("chevron.right"), QuietCapsuleButton::SymbolPlacement::trailing, 10);
+    m_changePractice->setSymbol(QStringLiteral("chevron.right"),
+                                QuietCapsuleButton::SymbolPlacement::trailing, 10);
     connect(m_changePractice, &QAbstractButton::clicked, this,
             [this] { m_model.setSection(AppSection::practice); });
     layout->addWidget(m_changePractice, 0, Qt::AlignLeft);
@@ -308,8 +309,8 @@ void TodayPage::refresh()
     m_countdown->setTargetDate(m_model.nextBreakDate());
     // The reminder countdown goes on behind a break, quieter.
     m_countdown->setColor(active ? Theme::secondary : Theme::ink);
-    m_clockText->setText(reminders ? locale.toString(m_model.nextBreakDate().toDateTime(zone).time(), u"HH:mm")
-                                   : offClock);
+    m_clockText->setText(
+        reminders ? locale.toString(m_model.nextBreakDate().toDateTime(zone).time(), u"HH:mm") : offClock);
     m_clockText->setColor(reminders ? Theme::ink : Theme::secondary);
     m_intervalText->setText(
         Localization::format(text(u"today.everyMinutes"), language, {settings.reminderIntervalMinutes}));

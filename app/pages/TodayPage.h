@@ -30,7 +30,8 @@ class TodayPage final : public QWidget
 
 public:
     /// `clock` and `calendar` are the ones the model runs on; all three must outlive the page.
-    TodayPage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar, QWidget *parent = nullptr);
+    TodayPage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar,
+              QWidget *parent = nullptr);
 
     static constexpr qreal maxContentWidth = 940;
     static constexpr qreal spacing = 22;

@@ -14,8 +14,7 @@
 /// What the page tests share: finding the page's parts and looking at what they draw.
 namespace PageTestSupport {
 
-template <typename T>
-T *part(const QWidget &page, const char *name)
+template <typename T> T *part(const QWidget &page, const char *name)
 {
     T *found = page.findChild<T *>(QLatin1StringView(name));
     if (!found)
@@ -68,15 +67,15 @@ inline void saveScreenshots(QWidget &page, const QString &name)
         QImage image(page.size(), QImage::Format_ARGB32);
         image.fill(Theme::board.resolve());
         page.render(&image, {}, {}, QWidget::DrawChildren);
-        image.save(QDir(folder).filePath(name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+        image.save(QDir(folder).filePath(
+            name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
     }
     Theme::setDark(false);
     QApplication::setPalette(Appearance::palette(false));
 }
 
 /// Settings for the page tests: English and the harness defaults, changed by `edit`.
-template <typename Edit>
-AppSettings settingsWith(Edit &&edit)
+template <typename Edit> AppSettings settingsWith(Edit &&edit)
 {
     AppSettings settings = ModelHarness::englishDefaults();
     edit(settings);

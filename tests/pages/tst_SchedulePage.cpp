@@ -20,7 +20,8 @@ using PageTestSupport::settingsWith;
 namespace {
 BreakSession session(Date start, bool completed)
 {
-    return {QUuid::createUuid(), start, start + 300, QStringLiteral("breath"), completed ? 300 : 42, completed};
+    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
+            completed ? 300 : 42, completed};
 }
 
 struct Page
@@ -61,8 +62,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("notice");
         QTest::addColumn<QString>("detail");
 
-        QTest::newRow("reminders off") << settingsWith([](AppSettings &s) { s.remindersEnabled = false; })
-                                       << "--:--" << false << "Reminders are off. You can start manually anytime.";
+        QTest::newRow("reminders off")
+            << settingsWith([](AppSettings &s) { s.remindersEnabled = false; }) << "--:--" << false
+            << "Reminders are off. You can start manually anytime.";
         QTest::newRow("quiet hours off") << settingsWith([](AppSettings &s) { s.quietHoursEnabled = false; })
                                          << "10:30" << false << "Quiet hours are off.";
         QTest::newRow("quiet hours on") << ModelHarness::englishDefaults() << "10:30" << false
@@ -70,14 +72,18 @@ private Q_SLOTS:
         QTest::newRow("deferred by quiet hours")
             << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << "14:00" << true
             << "No reminders during quiet hours: 12:30\u201414:00.";
-        QTest::newRow("own periods") << settingsWith([](AppSettings &s) {
-            s.quietHoursPeriods = QList<QuietHoursPeriod>{period(720, 780), period(1080, 540)};
-        }) << "10:30" << false << "No reminders during quiet hours: 12:00\u201413:00 \u00B7 18:00\u201409:00.";
+        QTest::newRow("own periods")
+            << settingsWith([](AppSettings &s) {
+                   s.quietHoursPeriods = QList<QuietHoursPeriod>{period(720, 780), period(1080, 540)};
+               })
+            << "10:30" << false
+            << "No reminders during quiet hours: 12:00\u201413:00 \u00B7 18:00\u201409:00.";
         QTest::newRow("empty list of periods")
-            << settingsWith([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>{}; }) << "10:30"
-            << false << "No reminders during quiet hours: .";
-        QTest::newRow("custom interval") << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; })
-                                         << "09:45" << false << "No reminders during quiet hours: 12:30\u201414:00.";
+            << settingsWith([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>{}; })
+            << "10:30" << false << "No reminders during quiet hours: .";
+        QTest::newRow("custom interval")
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; }) << "09:45" << false
+            << "No reminders during quiet hours: 12:30\u201414:00.";
     }
     void nextCard()
     {
@@ -119,7 +125,8 @@ private Q_SLOTS:
     {
         QFETCH(int, marker);
         // Late in the evening, long after the markers' times: they still start a break.
-        ModelHarness harness(ModelHarness::englishDefaults(), ModelHarness::at(QDate(2024, 3, 12), QTime(21, 0)));
+        ModelHarness harness(ModelHarness::englishDefaults(),
+                             ModelHarness::at(QDate(2024, 3, 12), QTime(21, 0)));
         AppModel &model = harness.start();
         Page page(harness);
         const auto click = [&] {
@@ -144,7 +151,8 @@ private Q_SLOTS:
     {
         ModelHarness harness;
         const Date today = ModelHarness::morning();
-        harness.writeHistory({session(today - 600, true), session(today - 1200, false), session(today - 86400, true)});
+        harness.writeHistory(
+            {session(today - 600, true), session(today - 1200, false), session(today - 86400, true)});
         harness.start();
         Page page(harness);
         QCOMPARE(page.label("completedCount"), QStringLiteral("1"));
@@ -153,7 +161,8 @@ private Q_SLOTS:
 
     void nowLineFollowsTheModelsClock()
     {
-        ModelHarness harness(ModelHarness::englishDefaults(), ModelHarness::at(QDate(2024, 3, 12), QTime(13, 30)));
+        ModelHarness harness(ModelHarness::englishDefaults(),
+                             ModelHarness::at(QDate(2024, 3, 12), QTime(13, 30)));
         harness.start();
         Page page(harness);
         QCOMPARE(page.page.findChild<ScheduleTimeline *>()->nowProgress(), std::optional(0.5));
@@ -166,10 +175,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("detail");
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("Japanese") << AppLanguage::japanese << "ひと休みの余白をつくる。"
-                                  << "静かな時間はリマインドしません：12:30—14:00。" << "10:30 の休憩を始める";
+                                  << "静かな時間はリマインドしません：12:30—14:00。"
+                                  << "10:30 の休憩を始める";
         QTest::newRow("Simplified Chinese") << AppLanguage::simplifiedChinese << "为停顿留出空间。"
-                                            << "安静时段不提醒：12:30—14:00。" << "开始 10:30 的休息";
-        QTest::newRow("French") << AppLanguage::french << Localization::text(u"schedule.title", AppLanguage::french)
+                                            << "安静时段不提醒：12:30—14:00。"
+                                            << "开始 10:30 的休息";
+        QTest::newRow("French") << AppLanguage::french
+                                << Localization::text(u"schedule.title", AppLanguage::french)
                                 << "Aucun rappel pendant les heures calmes\u00A0: 12:30—14:00."
                                 << "Commencer la pause de 10:30";
     }
@@ -184,13 +196,15 @@ private Q_SLOTS:
         auto *header = page.page.findChild<PageHeader *>();
         const auto labels = header->findChildren<ThemedLabel *>();
         QFETCH(QString, title);
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [&](ThemedLabel *l) { return l->text() == title; }));
+        QVERIFY(
+            std::any_of(labels.begin(), labels.end(), [&](ThemedLabel *l) { return l->text() == title; }));
         QTEST(page.label("nextDetail"), "detail");
         QTEST(page.page.findChildren<RestEventMarker *>().first()->toolTip(), "tooltip");
         QCOMPARE(page.startButton()->text(), Localization::text(u"schedule.startNow", language));
         // The day, the hours and the hint line are the same in every language.
         QCOMPARE(page.pill(), QStringLiteral("09:00\u201418:00"));
-        QCOMPARE(page.label("hintLine"), QStringLiteral("10:30  \u00B7  12:00  \u00B7  14:30  \u00B7  16:00"));
+        QCOMPARE(page.label("hintLine"),
+                 QStringLiteral("10:30  \u00B7  12:00  \u00B7  14:30  \u00B7  16:00"));
         QCOMPARE(page.label("nextTime"), QStringLiteral("10:30"));
     }
 
@@ -229,10 +243,11 @@ private Q_SLOTS:
         QFETCH(QTime, time);
         const bool evening = time.hour() >= 18;
         ModelHarness harness(settingsWith([&](AppSettings &s) {
-            s.language = language;
-            if (evening)
-                s.reminderIntervalMinutes = 60;
-        }), ModelHarness::at(QDate(2024, 3, 12), time));
+                                 s.language = language;
+                                 if (evening)
+                                     s.reminderIntervalMinutes = 60;
+                             }),
+                             ModelHarness::at(QDate(2024, 3, 12), time));
         harness.writeHistory({session(ModelHarness::morning() - 3600, true)});
         harness.start();
         Page page(harness);

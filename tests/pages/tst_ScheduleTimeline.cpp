@@ -77,7 +77,8 @@ private Q_SLOTS:
         QTest::newRow("skipped hour") << QDate(2024, 3, 31) << QTime(2, 30) << utc(2024, 3, 31, 1, 0);
         // 02:00 to 03:00 happens twice on 27 October: the first is still in summer time.
         QTest::newRow("repeated hour") << QDate(2024, 10, 27) << QTime(2, 30) << utc(2024, 10, 27, 0, 30);
-        QTest::newRow("the day after the change") << QDate(2024, 10, 27) << QTime(9, 0) << utc(2024, 10, 27, 8, 0);
+        QTest::newRow("the day after the change")
+            << QDate(2024, 10, 27) << QTime(9, 0) << utc(2024, 10, 27, 8, 0);
     }
     void wallClockTimeAcrossDaylightSaving()
     {
@@ -97,7 +98,8 @@ private Q_SLOTS:
         constexpr double h = ScheduleTimeline::timelineHeight;
         QCOMPARE(h, 430.0);
         QCOMPARE(ScheduleTimeline::blockTop(h, block(0)), 3.0);
-        const double lastBottom = ScheduleTimeline::blockTop(h, block(5)) + ScheduleTimeline::blockHeight(h, block(5));
+        const double lastBottom =
+            ScheduleTimeline::blockTop(h, block(5)) + ScheduleTimeline::blockHeight(h, block(5));
         QCOMPARE(lastBottom, h - 3);
         // 13:35–14:30 is the shortest block and still above the minimum.
         QCOMPARE(ScheduleTimeline::blockHeight(h, block(3)), h * 55 / 540 - 6);
@@ -123,10 +125,12 @@ private Q_SLOTS:
     void markersSitInTheGapsAtTheirClockTimes()
     {
         for (const auto &event : ScheduleTimeline::restEvents) {
-            const bool inBlock = std::any_of(ScheduleTimeline::focusBlocks.begin(), ScheduleTimeline::focusBlocks.end(),
-                                             [&](const auto &b) { return b.start < event.minute && event.minute < b.end; });
+            const bool inBlock =
+                std::any_of(ScheduleTimeline::focusBlocks.begin(), ScheduleTimeline::focusBlocks.end(),
+                            [&](const auto &b) { return b.start < event.minute && event.minute < b.end; });
             QVERIFY2(!inBlock, event.time);
-            QCOMPARE(QString::fromLatin1(event.time), QTime(9, 0).addSecs(event.minute * 60).toString(u"HH:mm"));
+            QCOMPARE(QString::fromLatin1(event.time),
+                     QTime(9, 0).addSecs(event.minute * 60).toString(u"HH:mm"));
         }
     }
 

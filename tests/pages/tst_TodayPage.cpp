@@ -38,7 +38,8 @@ void reach(ModelHarness &harness, Reach phase)
 
 BreakSession session(Date start, bool completed)
 {
-    return {QUuid::createUuid(), start, start + 300, QStringLiteral("breath"), completed ? 300 : 42, completed};
+    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
+            completed ? 300 : 42, completed};
 }
 
 struct Page
@@ -49,11 +50,7 @@ struct Page
         page.resize(860, 700);
         page.show();
     }
-    template <typename T = ThemedLabel>
-    T *operator()(const char *name) const
-    {
-        return part<T>(page, name);
-    }
+    template <typename T = ThemedLabel> T *operator()(const char *name) const { return part<T>(page, name); }
     QString label(const char *name) const { return part<ThemedLabel>(page, name)->text(); }
     bool shows(const char *name) const { return part<QWidget>(page, name)->isVisibleTo(&page); }
 
@@ -94,40 +91,43 @@ private Q_SLOTS:
         const QString every90 = QStringLiteral("Every 90 min");
 
         QTest::newRow("ready") << plain << Reach::ready << "Today" << false
-                               << "5 min 0 sec remaining, These 5 minutes" << false << start << true << "10:30"
-                               << every90 << full << true << false;
+                               << "5 min 0 sec remaining, These 5 minutes" << false << start << true
+                               << "10:30" << every90 << full << true << false;
         QTest::newRow("running") << plain << Reach::running << "In progress" << true
                                  << "4 min 0 sec remaining, In progress" << true << back << true << "10:30"
                                  << every90 << full << false << false;
-        QTest::newRow("paused") << plain << Reach::paused << "Paused" << false << "4 min 0 sec remaining, Paused"
-                                << false << back << true << "10:30" << every90 << full << false << false;
+        QTest::newRow("paused") << plain << Reach::paused << "Paused" << false
+                                << "4 min 0 sec remaining, Paused" << false << back << true << "10:30"
+                                << every90 << full << false << false;
         // Completion plans the next reminder from the end of the break.
         QTest::newRow("completed") << plain << Reach::completed << "Completed" << false
                                    << "0 min 0 sec remaining, Completed" << false << back << true << "10:35"
                                    << every90 << full << false << false;
         QTest::newRow("reminders off")
-            << settingsWith([](AppSettings &s) { s.remindersEnabled = false; }) << Reach::ready << "Today" << false
-            << "5 min 0 sec remaining, These 5 minutes" << false << start << false << "\u2014" << every90
-            << "Reminders are off. You can start manually anytime." << false << false;
+            << settingsWith([](AppSettings &s) { s.remindersEnabled = false; }) << Reach::ready << "Today"
+            << false << "5 min 0 sec remaining, These 5 minutes" << false << start << false << "\u2014"
+            << every90 << "Reminders are off. You can start manually anytime." << false << false;
         QTest::newRow("full-screen reminder off")
-            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; }) << Reach::ready << "Today"
-            << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true << "10:30" << every90
-            << "Reminder is on. A gentle notification will appear." << true << false;
+            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; }) << Reach::ready
+            << "Today" << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true
+            << "10:30" << every90 << "Reminder is on. A gentle notification will appear." << true << false;
         // 09:00 + 240 min is 13:00, inside the default quiet hours 12:30–14:00.
         QTest::newRow("deferred by quiet hours")
-            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Reach::ready << "Today"
-            << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true << "14:00"
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Reach::ready
+            << "Today" << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true
+            << "14:00"
             << "Every 240 min" << full << true << true;
-        QTest::newRow("quiet hours off")
-            << settingsWith([](AppSettings &s) {
-                   s.reminderIntervalMinutes = 240;
-                   s.quietHoursEnabled = false;
-               })
-            << Reach::ready << "Today" << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true
-            << "13:00" << "Every 240 min" << full << true << false;
+        QTest::newRow("quiet hours off") << settingsWith([](AppSettings &s) {
+            s.reminderIntervalMinutes = 240;
+            s.quietHoursEnabled = false;
+        }) << Reach::ready << "Today" << false
+                                         << "5 min 0 sec remaining, These 5 minutes" << false << start << true
+                                         << "13:00"
+                                         << "Every 240 min" << full << true << false;
         QTest::newRow("deferred while running")
             << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Reach::running
-            << "In progress" << true << "4 min 0 sec remaining, In progress" << true << back << true << "14:00"
+            << "In progress" << true << "4 min 0 sec remaining, In progress" << true << back << true
+            << "14:00"
             << "Every 240 min" << full << false << true;
         QTest::newRow("custom interval")
             << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; }) << Reach::ready << "Today"
@@ -158,7 +158,8 @@ private Q_SLOTS:
         auto *reset = page.operator()<QuietCapsuleButton>("resetButton");
         QTEST(reset->isEnabled(), "reset");
         QCOMPARE(reset->text(), QStringLiteral("Reset"));
-        QCOMPARE(reset->toolTip(), QStringLiteral("Recalculate from now. Quiet hours may still delay the reminder."));
+        QCOMPARE(reset->toolTip(),
+                 QStringLiteral("Recalculate from now. Quiet hours may still delay the reminder."));
         QTEST(page.shows("quietNotice"), "notice");
         QCOMPARE(page.operator()<QuietNoticeBanner>("quietNotice")->text(),
                  QStringLiteral("Delayed by quiet hours. The actual reminder time is shown above."));
@@ -214,8 +215,8 @@ private Q_SLOTS:
     {
         ModelHarness harness;
         const Date today = ModelHarness::morning();
-        harness.writeHistory({session(today - 600, false), session(today - 1800, true), session(today - 3600, true),
-                              session(today - 86400, true)});
+        harness.writeHistory({session(today - 600, false), session(today - 1800, true),
+                              session(today - 3600, true), session(today - 86400, true)});
         harness.start();
         Page page(harness);
         auto *breaks = page.operator()<StatBlock>("breaks");
@@ -251,7 +252,8 @@ private Q_SLOTS:
         Page page(harness);
         QCOMPARE(page.label("practiceLine"), QStringLiteral("Now / Breathing 4–6"));
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Breathing 4–6"));
-        QCOMPARE(page.label("practiceGuidance"), QStringLiteral("Soften your jaw and let your shoulders drop"));
+        QCOMPARE(page.label("practiceGuidance"),
+                 QStringLiteral("Soften your jaw and let your shoulders drop"));
         QCOMPARE(page.page.findChild<PracticeIconTile *>()->symbol(), QStringLiteral("wind"));
 
         model.selectPractice(Practice::with(u"eyes"));
@@ -270,12 +272,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("interval");
         QTest::addColumn<QString>("practice");
-        QTest::newRow("Japanese") << AppLanguage::japanese << "2024年3月12日火曜日" << "今日" << "この 5 分間を始める"
-                                  << "90 分ごと" << "いま / 4–6 呼吸";
-        QTest::newRow("Simplified Chinese") << AppLanguage::simplifiedChinese << "2024年3月12日星期二" << "今天"
-                                            << "开始这 5 分钟" << "每 90 分钟" << "现在 / 呼吸 4–6";
-        QTest::newRow("French") << AppLanguage::french << "mardi 12 mars 2024" << "Aujourd’hui"
-                                << "Commencer ces 5 minutes" << "Toutes les 90 min" << "Maintenant / Respiration 4–6";
+        QTest::newRow("Japanese") << AppLanguage::japanese << "2024年3月12日火曜日"
+                                  << "今日"
+                                  << "この 5 分間を始める"
+                                  << "90 分ごと"
+                                  << "いま / 4–6 呼吸";
+        QTest::newRow("Simplified Chinese") << AppLanguage::simplifiedChinese << "2024年3月12日星期二"
+                                            << "今天"
+                                            << "开始这 5 分钟"
+                                            << "每 90 分钟"
+                                            << "现在 / 呼吸 4–6";
+        QTest::newRow("French") << AppLanguage::french << "mardi 12 mars 2024"
+                                << "Aujourd’hui"
+                                << "Commencer ces 5 minutes"
+                                << "Toutes les 90 min"
+                                << "Maintenant / Respiration 4–6";
     }
     void languageSwitch()
     {
