@@ -123,8 +123,8 @@ QSize SidebarNavRow::sizeHint() const
     const QFontMetrics title(titleFont());
     const QFontMetrics symbol(Symbols::font(symbolSize));
     const int contentHeight = std::max(title.height(), symbol.height());
-    const int width = horizontalPadding + symbolFrameWidth + spacing + title.horizontalAdvance(text()) + spacing
-                      + minimumGap + horizontalPadding;
+    const int width = horizontalPadding + symbolFrameWidth + spacing + title.horizontalAdvance(text()) +
+                      spacing + minimumGap + horizontalPadding;
     return {width, verticalPadding + contentHeight + verticalPadding};
 }
 
@@ -144,7 +144,8 @@ void SidebarNavRow::paintEvent(QPaintEvent *)
 
     const QColor foreground =
         mix(mix(Theme::secondary.resolve(), Theme::ink.resolve(), hovered), Theme::app.resolve(), selected);
-    const QRectF content = bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    const QRectF content =
+        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QRectF symbolFrame(content.left(), content.top(), symbolFrameWidth, content.height());
     Symbols::paint(painter, symbolFrame, symbolName(m_section), foreground, symbolSize);
 
@@ -159,7 +160,8 @@ void SidebarNavRow::paintEvent(QPaintEvent *)
         return;
     const QColor markerColor = mix(accent, Theme::app.resolve(), selected);
     const qreal diameter = shown == Marker::dot ? dotDiameter : ringDiameter;
-    const QRectF markerFrame(content.right() - diameter, content.center().y() - diameter / 2, diameter, diameter);
+    const QRectF markerFrame(content.right() - diameter, content.center().y() - diameter / 2, diameter,
+                             diameter);
     if (shown == Marker::dot) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(markerColor);

@@ -43,8 +43,9 @@ QSize SidebarTodayCard::sizeHint() const
 {
     const QFontMetrics caption(captionFont());
     const QFontMetrics figures(Theme::monoSmall());
-    const int width = horizontalPadding + int(dotDiameter) + spacing + caption.horizontalAdvance(m_caption) + spacing
-                      + minimumGap + spacing + figures.horizontalAdvance(m_figures) + horizontalPadding;
+    const int width = horizontalPadding + int(dotDiameter) + spacing + caption.horizontalAdvance(m_caption) +
+                      spacing + minimumGap + spacing + figures.horizontalAdvance(m_figures) +
+                      horizontalPadding;
     return {width, verticalPadding + std::max(caption.height(), figures.height()) + verticalPadding};
 }
 
@@ -63,7 +64,8 @@ void SidebarTodayCard::paintEvent(QPaintEvent *)
     painter.setClipPath(shape);
     painter.fillPath(shape, Theme::app.resolve(backgroundOpacity));
 
-    const QRectF content = bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    const QRectF content =
+        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QRectF dot(content.left(), content.center().y() - dotDiameter / 2, dotDiameter, dotDiameter);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_restedToday ? Theme::accent.resolve() : Theme::secondary.resolve(faintDotOpacity));
@@ -79,10 +81,11 @@ void SidebarTodayCard::paintEvent(QPaintEvent *)
     painter.setFont(captionFont());
     painter.setPen(Theme::secondary.resolve());
     const qreal captionLeft = dot.right() + spacing;
-    const QRectF captionFrame(captionLeft, content.top(), figuresFrame.left() - spacing - minimumGap - captionLeft,
-                              content.height());
-    const QString caption = QFontMetricsF(captionFont())
-                                .elidedText(m_caption, Qt::ElideRight, std::max<qreal>(captionFrame.width(), 0));
+    const QRectF captionFrame(captionLeft, content.top(),
+                              figuresFrame.left() - spacing - minimumGap - captionLeft, content.height());
+    const QString caption =
+        QFontMetricsF(captionFont())
+            .elidedText(m_caption, Qt::ElideRight, std::max<qreal>(captionFrame.width(), 0));
     painter.drawText(captionFrame, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
 
     // The border lies inside the outline.

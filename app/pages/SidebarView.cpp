@@ -76,7 +76,8 @@ QWidget *SidebarView::buildBrand()
     auto *names = new QVBoxLayout;
     names->setSpacing(nameSpacing);
     // The product name is the same in every language.
-    names->addWidget(new ThemedLabel(QStringLiteral("Ostrel"), Theme::font(16, QFont::DemiBold), Theme::ink, brand));
+    names->addWidget(
+        new ThemedLabel(QStringLiteral("Ostrel"), Theme::font(16, QFont::DemiBold), Theme::ink, brand));
     m_tagline = new ThemedLabel(QString(), Theme::font(11), Theme::secondary, brand);
     names->addWidget(m_tagline);
     row->addLayout(names, 1);
@@ -108,9 +109,9 @@ void SidebarView::refresh()
 
     // The user's calendar, as the model's own day questions use.
     const DailySummary today(m_model.now(), m_model.sessions(), TimeZoneProvider::system().timeZone());
-    const QString figures = Localization::format(text(u"sidebar.times"), language, {today.completedCount})
-                            + QStringLiteral(" · ")
-                            + Localization::format(text(u"settings.minutes"), language, {today.minutes});
+    const QString figures = Localization::format(text(u"sidebar.times"), language, {today.completedCount}) +
+                            QStringLiteral(" · ") +
+                            Localization::format(text(u"settings.minutes"), language, {today.minutes});
     m_todayCard->setContent(text(u"sidebar.todayBreaks"), figures, today.completedCount >= 1);
     m_promise->setText(text(u"sidebar.promise"));
 }

@@ -16,8 +16,7 @@ bool isAsciiDigit(QChar c)
 
 AppDelegate::AppDelegate(QObject *object)
     : QDBusAbstractAdaptor(object)
-{
-}
+{}
 
 std::optional<QStringView> AppDelegate::scheme(QStringView uri)
 {

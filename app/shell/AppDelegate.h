@@ -35,5 +35,6 @@ public Q_SLOTS:
     void Activate(const QVariantMap &platformData);
     void Open(const QStringList &uris, const QVariantMap &platformData);
     /// The application exports no actions.
-    void ActivateAction(const QString &actionName, const QVariantList &parameter, const QVariantMap &platformData);
+    void ActivateAction(const QString &actionName, const QVariantList &parameter,
+                        const QVariantMap &platformData);
 };

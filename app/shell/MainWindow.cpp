@@ -19,8 +19,8 @@ MainWindow::MainWindow(AppModel &model, QWidget *parent)
     setCentralWidget(m_rootView);
 
     // The application menu carries the standard Quit, under the product's fixed name.
-    m_applicationMenu = menuBar()->addMenu(QLatin1StringView(title));
-    m_quit = m_applicationMenu->addAction(QString(), qApp, &QCoreApplication::quit);
+    QMenu *applicationMenu = menuBar()->addMenu(QLatin1StringView(title));
+    m_quit = applicationMenu->addAction(QString(), qApp, &QCoreApplication::quit);
     m_quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     m_quit->setShortcutContext(Qt::ApplicationShortcut);
     m_commandMenu = new CommandMenu(model, this);

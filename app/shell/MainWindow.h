@@ -30,6 +30,5 @@ private:
     AppModel &m_model;
     RootView *m_rootView = nullptr;
     CommandMenu *m_commandMenu = nullptr;
-    QMenu *m_applicationMenu = nullptr;
     QAction *m_quit = nullptr;
 };

@@ -8,7 +8,9 @@
 class MainWindowActivator final : public ApplicationActivator
 {
 public:
-    explicit MainWindowActivator(std::function<void()> activate) : m_activate(std::move(activate)) {}
+    explicit MainWindowActivator(std::function<void()> activate)
+        : m_activate(std::move(activate))
+    {}
 
     void activate() override { m_activate(); }
 

@@ -4,7 +4,6 @@
 #include "Localization.h"
 #include "QuietDial.h"
 
-
 namespace {
 /// A plain line of text: shown, never chosen.
 QAction *addTextLine(QMenu &menu)
@@ -48,9 +47,10 @@ void MenuBarContent::refresh()
     const bool remindersOn = m_model.settings().remindersEnabled;
 
     if (active) {
-        m_status->setText(Localization::format(text(u"menu.restStatus"), language, {m_model.timerStatusText()}));
-        m_remaining->setText(Localization::format(text(u"menu.remaining"), language,
-                                                  {QuietDial::spokenTime(timer.remainingSeconds(), language)}));
+        m_status->setText(
+            Localization::format(text(u"menu.restStatus"), language, {m_model.timerStatusText()}));
+        m_remaining->setText(Localization::format(
+            text(u"menu.remaining"), language, {QuietDial::spokenTime(timer.remainingSeconds(), language)}));
     } else if (remindersOn) {
         m_status->setText(Localization::format(text(u"menu.reminderRemaining"), language,
                                                {reminderCountdown(m_model.reminderRemainingSeconds())}));

@@ -2,6 +2,8 @@
 
 #include "AppServices.h"
 #include "Appearance.h"
+#include "BreakReminderWindowController.h"
+#include "FullScreenRestWindowController.h"
 #include "InstalledData.h"
 #include "MainWindow.h"
 #include "MainWindowActivator.h"
@@ -43,6 +45,8 @@ QIcon OstrelApp::applicationIcon()
 AppModel::Services OstrelApp::realServices()
 {
     AppModel::Services services = AppServices::real();
+    services.reminderWindow = std::make_unique<BreakReminderWindowController>(*services.clock);
+    services.restWindow = std::make_unique<FullScreenRestWindowController>(*services.clock);
     services.appearance = std::make_unique<Appearance>();
     return services;
 }

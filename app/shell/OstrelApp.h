@@ -25,7 +25,8 @@ public:
     /// The application icon at every size it ships in.
     static QIcon applicationIcon();
 
-    /// The desktop's facilities, the two covering windows and the appearance switch.
+    /// The desktop's facilities, the reminder overlay and full-screen rest windows, and the
+    /// appearance switch.
     static AppModel::Services realServices();
 
     /// Builds the model on `services` (an empty activator becomes the main window's), the tray,

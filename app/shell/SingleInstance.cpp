@@ -8,8 +8,7 @@
 SingleInstance::SingleInstance(const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_bus(bus)
-{
-}
+{}
 
 SingleInstance::Role SingleInstance::start(const QStringList &uris)
 {
@@ -33,10 +32,9 @@ SingleInstance::Role SingleInstance::start(const QStringList &uris)
 bool SingleInstance::forward(const QStringList &uris)
 {
     const QVariantMap platformData;
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
-                                                       QLatin1StringView(interfaceName),
-                                                       uris.isEmpty() ? QStringLiteral("Activate")
-                                                                      : QStringLiteral("Open"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
+        uris.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("Open"));
     if (uris.isEmpty())
         call << platformData;
     else

@@ -26,7 +26,8 @@ public:
         unreachable,
     };
 
-    explicit SingleInstance(const QDBusConnection &bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    explicit SingleInstance(const QDBusConnection &bus = QDBusConnection::sessionBus(),
+                            QObject *parent = nullptr);
 
     /// Claims the name; when another process holds it, forwards `uris` to it (Open), or a plain
     /// reopen (Activate) when there are none.

@@ -17,7 +17,8 @@ int main(int argc, char **argv)
     case SingleInstance::Role::forwarded:
         return 0;
     case SingleInstance::Role::unreachable:
-        std::fprintf(stderr, "ostrel: the running instance did not answer: %s\n", qPrintable(instance.error()));
+        std::fprintf(stderr, "ostrel: the running instance did not answer: %s\n",
+                     qPrintable(instance.error()));
         return 1;
     case SingleInstance::Role::primary:
         break;

@@ -153,7 +153,8 @@ void tst_CommandMenu::sectionItemsOnlySetTheSection()
     // No window was opened or activated on the way.
     QCOMPARE(harness.activations, 0);
     const QWidgetList windows = QApplication::topLevelWidgets();
-    QVERIFY(std::none_of(windows.begin(), windows.end(), [](QWidget *window) { return window->isVisible(); }));
+    QVERIFY(
+        std::none_of(windows.begin(), windows.end(), [](QWidget *window) { return window->isVisible(); }));
     QCOMPARE(model.timer().state().phase, Phase::ready);
 }
 

@@ -35,17 +35,23 @@ void tst_MenuBarContent::rows_data()
     QTest::addColumn<bool>("resetEnabled");
     QTest::addColumn<QString>("toggle");
 
-    QTest::newRow("reminders on") << true << Phase::ready << "90:00" << "Next reminder in 90:00" << ""
-                                  << true << "Start a five-minute break";
-    QTest::newRow("reminders off") << false << Phase::ready << "" << "Break reminders are off" << "" << false
-                                   << "Start a five-minute break";
-    QTest::newRow("running, 299.2 s left") << true << Phase::running << "05:00" << "Ostrel · In progress"
+    QTest::newRow("reminders on") << true << Phase::ready << "90:00"
+                                  << "Next reminder in 90:00"
+                                  << "" << true << "Start a five-minute break";
+    QTest::newRow("reminders off") << false << Phase::ready << ""
+                                   << "Break reminders are off"
+                                   << "" << false << "Start a five-minute break";
+    QTest::newRow("running, 299.2 s left") << true << Phase::running << "05:00"
+                                           << "Ostrel · In progress"
                                            << "Remaining 5 min 0 sec" << false << "Pause";
-    QTest::newRow("paused") << true << Phase::paused << "04:50" << "Ostrel · Paused" << "Remaining 4 min 50 sec"
-                            << false << "Resume";
-    QTest::newRow("completed") << true << Phase::completed << "00:00" << "Ostrel · Completed"
+    QTest::newRow("paused") << true << Phase::paused << "04:50"
+                            << "Ostrel · Paused"
+                            << "Remaining 4 min 50 sec" << false << "Resume";
+    QTest::newRow("completed") << true << Phase::completed << "00:00"
+                               << "Ostrel · Completed"
                                << "Remaining 0 min 0 sec" << false << "Again";
-    QTest::newRow("break with reminders off") << false << Phase::running << "05:00" << "Ostrel · In progress"
+    QTest::newRow("break with reminders off") << false << Phase::running << "05:00"
+                                              << "Ostrel · In progress"
                                               << "Remaining 5 min 0 sec" << false << "Pause";
 }
 
@@ -177,8 +183,8 @@ void tst_MenuBarContent::french()
     MenuBarLabel tray(model, menu);
     const auto french = [](QStringView key) { return Localization::text(key, AppLanguage::french); };
 
-    QCOMPARE(menu.statusLine()->text(),
-             Localization::format(french(u"menu.reminderRemaining"), AppLanguage::french, {QStringLiteral("90:00")}));
+    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.reminderRemaining"),
+                                                             AppLanguage::french, {QStringLiteral("90:00")}));
     QVERIFY(menu.statusLine()->text().contains(QStringLiteral("90:00")));
     QCOMPARE(menu.resetAction()->text(), french(u"today.resetCountdown"));
     QCOMPARE(menu.toggleAction()->text(), french(u"menu.startFive"));
@@ -188,11 +194,12 @@ void tst_MenuBarContent::french()
 
     reachPhase(harness, Phase::running);
     QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("05:00"));
-    QCOMPARE(menu.statusLine()->text(),
-             Localization::format(french(u"menu.restStatus"), AppLanguage::french, {french(u"status.running")}));
-    QCOMPARE(menu.remainingLine()->text(),
-             Localization::format(french(u"menu.remaining"), AppLanguage::french,
-                                  {Localization::format(french(u"time.spoken"), AppLanguage::french, {5, 0})}));
+    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.restStatus"), AppLanguage::french,
+                                                             {french(u"status.running")}));
+    QCOMPARE(
+        menu.remainingLine()->text(),
+        Localization::format(french(u"menu.remaining"), AppLanguage::french,
+                             {Localization::format(french(u"time.spoken"), AppLanguage::french, {5, 0})}));
     QCOMPARE(menu.toggleAction()->text(), french(u"action.pause"));
     QCOMPARE(menu.endAction()->text(), french(u"menu.end"));
 }

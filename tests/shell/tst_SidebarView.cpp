@@ -16,7 +16,8 @@ Q_DECLARE_METATYPE(SidebarNavRow::Marker)
 namespace {
 BreakSession session(Date start, bool completed)
 {
-    return {QUuid::createUuid(), start, start + 300, QStringLiteral("breath"), completed ? 300 : 40, completed};
+    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
+            completed ? 300 : 40, completed};
 }
 } // namespace
 
@@ -46,8 +47,8 @@ void tst_SidebarView::rowsInSectionOrder()
     ModelHarness harness;
     SidebarView sidebar(harness.start());
     const QList<std::tuple<AppSection, QString, QString>> expected{
-        {AppSection::today, "Today", "dial.low"},         {AppSection::rest, "Resting", "pause.circle"},
-        {AppSection::schedule, "Schedule", "calendar"},   {AppSection::practice, "Practices", "figure.walk"},
+        {AppSection::today, "Today", "dial.low"},        {AppSection::rest, "Resting", "pause.circle"},
+        {AppSection::schedule, "Schedule", "calendar"},  {AppSection::practice, "Practices", "figure.walk"},
         {AppSection::settings, "Settings", "gearshape"}, {AppSection::about, "About", "info.circle"}};
     QCOMPARE(sidebar.rows().size(), expected.size());
     for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -154,7 +155,8 @@ void tst_SidebarView::todayCard()
 
 void tst_SidebarView::todayCardDropsAtMidnight()
 {
-    ModelHarness harness(ModelHarness::englishDefaults(), ModelHarness::at(QDate(2024, 3, 12), QTime(23, 50)));
+    ModelHarness harness(ModelHarness::englishDefaults(),
+                         ModelHarness::at(QDate(2024, 3, 12), QTime(23, 50)));
     AppModel &model = harness.start();
     SidebarView sidebar(model);
     model.startBreak();
@@ -183,10 +185,9 @@ void tst_SidebarView::languageSwitchRenamesEverything()
         QCOMPARE(row->title(), Localization::text(titleKey(row->section()), ja));
     QCOMPARE(sidebar.tagline().text(), Localization::text(u"app.tagline", ja));
     QCOMPARE(sidebar.todayCard().caption(), Localization::text(u"sidebar.todayBreaks", ja));
-    QCOMPARE(sidebar.todayCard().figures(), Localization::format(Localization::text(u"sidebar.times", ja), ja, {0})
-                                                + QStringLiteral(" · ")
-                                                + Localization::format(Localization::text(u"settings.minutes", ja),
-                                                                       ja, {0}));
+    QCOMPARE(sidebar.todayCard().figures(),
+             Localization::format(Localization::text(u"sidebar.times", ja), ja, {0}) + QStringLiteral(" · ") +
+                 Localization::format(Localization::text(u"settings.minutes", ja), ja, {0}));
     QCOMPARE(sidebar.promise().text(), Localization::text(u"sidebar.promise", ja));
     QVERIFY(sidebar.row(AppSection::today)->title() != QStringLiteral("Today"));
     // The product name is not translated.
@@ -203,7 +204,8 @@ void tst_SidebarView::sizes()
     QCOMPARE(sidebar.width(), SidebarView::sidebarWidth);
     sidebar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&sidebar));
-    // 18 points each side: every row and the card are 188 points wide, the first row 42 + brand below the top.
+    // 18 points each side: every row and the card are 188 points wide, the first row 42 + brand below the
+    // top.
     for (SidebarNavRow *row : sidebar.rows()) {
         QCOMPARE(row->x(), 18);
         QCOMPARE(row->width(), SidebarView::sidebarWidth - 36);

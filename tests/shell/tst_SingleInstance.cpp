@@ -44,7 +44,8 @@ void tst_SingleInstance::scheme_data()
     const std::optional<QString> none;
     QTest::newRow("ostrel") << "ostrel://open" << std::optional<QString>(QStringLiteral("ostrel"));
     QTest::newRow("letter case kept") << "OSTREL://open" << std::optional<QString>(QStringLiteral("OSTREL"));
-    QTest::newRow("digits, plus, dash, dot") << "a1+b-c.d:x" << std::optional<QString>(QStringLiteral("a1+b-c.d"));
+    QTest::newRow("digits, plus, dash, dot")
+        << "a1+b-c.d:x" << std::optional<QString>(QStringLiteral("a1+b-c.d"));
     QTest::newRow("no colon") << "open" << none;
     QTest::newRow("absolute path") << "/home/me/file" << none;
     QTest::newRow("starts with a digit") << "1ostrel://open" << none;
@@ -77,7 +78,8 @@ void tst_SingleInstance::secondLaunchForwards_data()
     QTest::newRow("several ostrel URLs post once")
         << QStringList{QStringLiteral("ostrel://open"), QStringLiteral("ostrel://again")} << 1;
     QTest::newRow("first match after others")
-        << QStringList{QStringLiteral("https://example.org/"), QStringLiteral("file"), QStringLiteral("ostrel://open")}
+        << QStringList{QStringLiteral("https://example.org/"), QStringLiteral("file"),
+                       QStringLiteral("ostrel://open")}
         << 1;
 }
 
@@ -109,8 +111,8 @@ void tst_SingleInstance::secondLaunchForwards()
 
 void tst_SingleInstance::withoutBusRunsAlone()
 {
-    const QDBusConnection none = QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"),
-                                                               QStringLiteral("nobus"));
+    const QDBusConnection none =
+        QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nobus"));
     QVERIFY(!none.isConnected());
     SingleInstance alone(none);
     QCOMPARE(alone.start({QStringLiteral("ostrel://open")}), SingleInstance::Role::primary);
@@ -119,13 +121,13 @@ void tst_SingleInstance::withoutBusRunsAlone()
 void tst_SingleInstance::actionsAreAnsweredAndIgnored()
 {
     // From another connection, as a desktop shell would call it.
-    QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
+    QDBusConnection other =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("other"));
     QVERIFY(other.isConnected());
     QSignalSpy posted(&ReopenNotification::instance(), &ReopenNotification::reopenOstrelWindow);
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1StringView(SingleInstance::serviceName),
-                                                       QLatin1StringView(SingleInstance::objectPath),
-                                                       QLatin1StringView(SingleInstance::interfaceName),
-                                                       QStringLiteral("ActivateAction"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1StringView(SingleInstance::serviceName), QLatin1StringView(SingleInstance::objectPath),
+        QLatin1StringView(SingleInstance::interfaceName), QStringLiteral("ActivateAction"));
     call << QStringLiteral("quit") << QVariantList() << QVariantMap();
     QDBusPendingCallWatcher watcher(other.asyncCall(call));
     QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);

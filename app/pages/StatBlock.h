@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QWidget>
+
+class ThemedLabel;
+
+/// A figure over its caption, taking all the width offered, content at the leading edge.
+class StatBlock final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatBlock)
+
+public:
+    StatBlock(const QString &value, const QString &label, int leadingInset, QWidget *parent = nullptr);
+
+    QString value() const;
+    void setValue(const QString &value);
+    QString label() const;
+    void setLabel(const QString &label);
+
+    static constexpr int valueSize = 28;
+    static constexpr int labelSize = 12;
+    static constexpr int spacing = 3;
+
+private:
+    ThemedLabel *m_value;
+    ThemedLabel *m_label;
+};

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "Appearance.h"
+#include "ModelHarness.h"
+#include "Theme.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+
+/// What the page tests share: finding the page's parts and looking at what they draw.
+namespace PageTestSupport {
+
+template <typename T> T *part(const QWidget &page, const char *name)
+{
+    T *found = page.findChild<T *>(QLatin1StringView(name));
+    if (!found)
+        qFatal("the page has no part named %s", name);
+    return found;
+}
+
+/// How many pixels of what `widget` draws on a transparent ground have `color`, its alpha
+/// included (give or take one step per channel, for premultiplication).
+inline int pixelsOf(QWidget &widget, const QColor &color)
+{
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget.render(&image, {}, {}, QWidget::DrawChildren);
+    image = image.convertToFormat(QImage::Format_ARGB32);
+    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = line[x];
+            count += near(qAlpha(pixel), color.alpha()) && near(qRed(pixel), color.red()) &&
+                             near(qGreen(pixel), color.green()) && near(qBlue(pixel), color.blue())
+                         ? 1
+                         : 0;
+        }
+    }
+    return count;
+}
+
+/// Whether `widget` would be on screen with its page (visible in every ancestor up to `page`).
+inline bool shown(const QWidget &widget, const QWidget &page)
+{
+    return widget.isVisibleTo(&page);
+}
+
+/// Saves `page` at its size into $OSTREL_SCREENSHOTS/<name>.png in light and dark; does nothing
+/// unless that variable names a folder.
+inline void saveScreenshots(QWidget &page, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("OSTREL_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    for (const bool dark : {false, true}) {
+        Theme::setDark(dark);
+        QApplication::setPalette(Appearance::palette(dark));
+        QCoreApplication::sendPostedEvents();
+        // The window's page area lies on the board colour.
+        QImage image(page.size(), QImage::Format_ARGB32);
+        image.fill(Theme::board.resolve());
+        page.render(&image, {}, {}, QWidget::DrawChildren);
+        image.save(QDir(folder).filePath(
+            name + (dark ? QStringLiteral("-dark.png") : QStringLiteral("-light.png"))));
+    }
+    Theme::setDark(false);
+    QApplication::setPalette(Appearance::palette(false));
+}
+
+/// Settings for the page tests: English and the harness defaults, changed by `edit`.
+template <typename Edit> AppSettings settingsWith(Edit &&edit)
+{
+    AppSettings settings = ModelHarness::englishDefaults();
+    edit(settings);
+    return settings;
+}
+
+} // namespace PageTestSupport
