@@ -1,0 +1,100 @@
+#pragma once
+
+#include "AppSettings.h"
+#include "Date.h"
+
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+class Clock;
+
+/// The round countdown instrument of a break: a face, sixty ticks that fill with the accent as
+/// the break advances, an arc with a knob on the inner ring, and the remaining time over a
+/// status line. While running with a deadline it redraws itself from that deadline up to 60
+/// times a second; otherwise it draws only when its values change.
+class QuietDial final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(QuietDial)
+
+public:
+    explicit QuietDial(const Clock &clock, QWidget *parent = nullptr);
+
+    /// Remaining time as the caller knows it, used when not running or without a deadline.
+    void setRemaining(double seconds);
+    /// The instant the running break ends, when known.
+    void setDeadline(std::optional<Date> deadline);
+    /// The full length of the break.
+    void setDuration(double seconds);
+    void setStatus(const QString &status);
+    /// The side of the square the dial occupies.
+    void setDialSize(qreal size);
+    void setRunning(bool running);
+    /// The language of the accessibility label.
+    void setLanguage(AppLanguage language);
+
+    bool isRunning() const { return m_running; }
+    /// Whether the frame timer runs: only while running with a deadline and on screen.
+    bool isAnimating() const { return m_frameTimer.isActive(); }
+
+    /// The sizes of the drawing for a canvas.
+    struct Geometry
+    {
+        QPointF centre;
+        qreal outerRadius;
+        qreal majorTickLength;
+        qreal minorTickLength;
+        qreal ringRadius;
+        qreal timeFontSize;
+        qreal statusFontSize;
+    };
+    static Geometry geometry(const QSizeF &canvas);
+
+    /// What one instant shows: the remaining seconds, the progress 0…1 and the completed ticks.
+    struct Reading
+    {
+        double remaining;
+        double progress;
+        int completedTicks;
+    };
+    static Reading reading(double remaining, std::optional<Date> deadline, double duration, bool running,
+                           Date now);
+    Reading currentReading() const;
+
+    /// Draws the dial for one instant into the square `frame`; holds no state, so it can draw
+    /// into any device.
+    static void paint(QPainter &painter, const QRectF &frame, const Reading &reading, const QString &status);
+
+    /// Minutes and seconds, "%02d:%02d", seconds rounded up; minutes are never folded into hours.
+    static QString timeString(double seconds);
+    /// The spelled-out time in `language`, for example "4 min 59 sec".
+    static QString spokenTime(qint64 seconds, AppLanguage language);
+    QString accessibilityLabel() const;
+
+    static constexpr int tickCount = 60;
+    static constexpr int frameIntervalMs = 17;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void changed();
+    void updateSchedule();
+    void updateAccessibleName();
+
+    const Clock &m_clock;
+    double m_remaining = 0;
+    std::optional<Date> m_deadline;
+    double m_duration = 300;
+    QString m_status;
+    qreal m_size = 286;
+    bool m_running = false;
+    AppLanguage m_language = AppLanguage::simplifiedChinese;
+    QTimer m_frameTimer;
+};

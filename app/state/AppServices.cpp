@@ -1,0 +1,27 @@
+#include "AppServices.h"
+
+#include "DBusWidgetReloader.h"
+#include "LogindWakeSource.h"
+#include "LoginItemService.h"
+#include "NotificationService.h"
+#include "SoundService.h"
+
+namespace AppServices {
+
+AppModel::Services real()
+{
+    AppModel::Services services;
+    auto notifications = std::make_unique<NotificationService>(*services.clock);
+    auto wakeSource = std::make_unique<LogindWakeSource>();
+    // The pending notifications' timers stood still during sleep.
+    QObject::connect(wakeSource.get(), &WakeSource::didWake, notifications.get(),
+                     &NotificationService::postDueRequests);
+    services.sounds = &SoundService::shared();
+    services.notifications = std::move(notifications);
+    services.loginItem = std::make_unique<LoginItemService>();
+    services.widgetReloader = std::make_unique<DBusWidgetReloader>();
+    services.wakeSource = std::move(wakeSource);
+    return services;
+}
+
+} // namespace AppServices

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TimeZoneProvider.h"
+
+/// A fixed zone, so day boundaries do not depend on the machine running the test.
+class FakeTimeZone final : public TimeZoneProvider
+{
+public:
+    explicit FakeTimeZone(QTimeZone zone = QTimeZone(3600)) : m_zone(std::move(zone)) {}
+
+    QTimeZone timeZone() const override { return m_zone; }
+
+private:
+    QTimeZone m_zone;
+};
