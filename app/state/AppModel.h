@@ -21,6 +21,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 #include <functional>
@@ -86,7 +87,7 @@ public:
     const std::optional<QString> &loginItemMessage() const { return m_loginItemMessage; }
 
     // Members fixed at construction.
-    BreakTimer &timer() { return *m_timer; }
+    /// Read-only: only the model's operations drive the timer.
     const BreakTimer &timer() const { return *m_timer; }
     ReminderEffectState &reminderEffectState() { return *m_reminderEffectState; }
 

@@ -30,11 +30,11 @@ SoundService &SoundService::shared()
     return *instance;
 }
 
-QString SoundService::soundsDirectory()
+QString SoundService::soundsDirectory(const QString &executableDirectory)
 {
-    const QDir executableDirectory(QCoreApplication::applicationDirPath());
+    const QDir base(executableDirectory);
     for (const char *relative : {"../share/ostrel/Sounds", "../../share/ostrel/Sounds"}) {
-        const QString candidate = QDir::cleanPath(executableDirectory.filePath(QLatin1StringView(relative)));
+        const QString candidate = QDir::cleanPath(base.filePath(QLatin1StringView(relative)));
         if (QFileInfo(candidate).isDir())
             return candidate;
     }
@@ -73,14 +73,23 @@ void SoundService::play(Sound sound)
     // The file is decoded into memory in the background; play() waits for it. A file that
     // turns out undecodable is dropped again, silently.
     auto *effect = new QSoundEffect(this);
+    cached = effect;
+    // Once loaded, a sound is kept even if the audio output fails later; a file that never
+    // loads is dropped, so the next play looks it up again.
     connect(effect, &QSoundEffect::statusChanged, this, [this, sound, effect] {
-        if (effect->status() == QSoundEffect::Error && m_cache[std::size_t(sound)] == effect)
+        const std::size_t index = std::size_t(sound);
+        if (m_cache[index] != effect)
+            return;
+        if (effect->status() == QSoundEffect::Ready)
+            m_loaded[index] = true;
+        else if (effect->status() == QSoundEffect::Error && !m_loaded[index])
             forget(sound);
     });
-    effect->setSource(QUrl::fromLocalFile(path));
     effect->setVolume(float(volume(sound)));
-    cached = effect;
-    effect->play();
+    // A file that failed before may fail at once, from the decoder's cache.
+    effect->setSource(QUrl::fromLocalFile(path));
+    if (cached)
+        effect->play();
 }
 
 void SoundService::forget(Sound sound)

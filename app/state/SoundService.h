@@ -2,6 +2,7 @@
 
 #include "SoundPlayer.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -24,10 +25,10 @@ public:
     /// from soundsDirectory().
     static SoundService &shared();
 
-    /// The "share/ostrel/Sounds" folder next to the executable's folder (installed: <prefix>/bin
-    /// beside <prefix>/share) or next to its parent (build tree: build/app/shell and build/tests/…
-    /// beside build/share); empty when neither exists.
-    static QString soundsDirectory();
+    /// The "share/ostrel/Sounds" folder beside the executable's folder (installed: <prefix>/bin
+    /// beside <prefix>/share) or beside its parent (build tree: build/app/shell and build/tests/…
+    /// under build, beside build/share); empty when neither exists.
+    static QString soundsDirectory(const QString &executableDirectory = QCoreApplication::applicationDirPath());
 
     explicit SoundService(QString directory, QObject *parent = nullptr);
 
@@ -43,4 +44,5 @@ private:
 
     QString m_directory;
     std::array<QPointer<QSoundEffect>, 5> m_cache;
+    std::array<bool, 5> m_loaded{};
 };

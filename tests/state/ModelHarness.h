@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 /// Dates in failure messages, in the harness's zone.
@@ -65,13 +66,11 @@ public:
 
     void writeSettings(const AppSettings &settings) const
     {
-        const auto error = SettingsPersistence::save(settings, settingsPath());
-        Q_ASSERT(!error);
+        QVERIFY(!SettingsPersistence::save(settings, settingsPath()));
     }
     void writeHistory(const QList<BreakSession> &sessions) const
     {
-        const auto error = BreakLog::save(sessions, historyPath());
-        Q_ASSERT(!error);
+        QVERIFY(!BreakLog::save(sessions, historyPath()));
     }
 
     /// Builds the model; its start-up task is still waiting in the event queue.
@@ -118,7 +117,7 @@ public:
 
     static void fire(QTimer *timer)
     {
-        Q_ASSERT(timer);
+        QVERIFY(timer);
         // QTimer::timeout is a private signal; the meta-object can still emit it.
         QMetaObject::invokeMethod(timer, "timeout");
         runPostedTasks();
@@ -138,11 +137,22 @@ public:
         fire(reminderTimer());
     }
 
-    /// One tick of the break timer, `seconds` after the previous time.
+    /// One tick of the break timer's ticker, `seconds` after the previous time.
     void tick(double seconds)
     {
         clock.advance(seconds);
-        model->timer().update(clock.now());
+        fireTicker();
+    }
+
+    /// The running break's ticker fires; its update reads the clock when it runs.
+    void fireTicker() const
+    {
+        // A stopped ticker may linger until its deferred deletion.
+        const QList<QTimer *> tickers = model->findChildren<QTimer *>(QStringLiteral("ticker"));
+        const auto running = std::find_if(tickers.begin(), tickers.end(), [](QTimer *t) { return t->isActive(); });
+        if (running == tickers.end())
+            QFAIL("no break is running");
+        fire(*running);
     }
 
     /// What the user opening a delivered reminder notification runs.
@@ -153,8 +163,7 @@ public:
     {
         QDir(dataFolder()).removeRecursively();
         QFile file(dataFolder());
-        const bool written = file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0;
-        Q_ASSERT(written);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("not a folder") > 0);
     }
 
     static std::optional<WidgetSnapshot> snapshot() { return WidgetData::loadSnapshot(); }

@@ -43,7 +43,7 @@ public:
     {
         for (; m_tick * 0.2 <= seconds + 1e-9; ++m_tick) {
             m_harness.clock.set(m_start + m_tick * 0.2);
-            m_harness.model->timer().update(m_harness.clock.now());
+            m_harness.fireTicker();
             note(int(std::floor(m_tick * 0.2 + 1e-9)));
         }
     }

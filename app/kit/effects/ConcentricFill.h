@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointF>
+#include <QVarLengthArray>
+
+class QPainter;
+class ThemeColor;
+
+/// Concentric circles of one colour, filled or stroked, drawn together as one radial gradient
+/// over their bounding square. Qt's raster engine pays per span for translucent antialiased
+/// fills, which makes large translucent circles slow; one gradient fill costs a fraction.
+/// Shapes of one colour composite the same in any order, so the gradient carries the exact
+/// result, with each edge antialiased over one device pixel.
+class ConcentricFill final
+{
+public:
+    explicit ConcentricFill(QPointF centre);
+
+    /// The circle of `radius`, filled at `opacity`.
+    void addDisc(double radius, double opacity);
+    /// The circle of `radius` stroked with a line of `width` centred on it, at `opacity`.
+    void addRing(double radius, double width, double opacity);
+
+    void paint(QPainter &painter, const ThemeColor &color) const;
+
+private:
+    struct Band
+    {
+        double inner;
+        double outer;
+        double opacity;
+    };
+
+    QPointF m_centre;
+    QVarLengthArray<Band, 16> m_bands;
+};

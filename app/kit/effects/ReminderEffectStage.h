@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Clock.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+
+class ReminderEffectState;
+
+/// The animated backdrop of the reminder overlay and the full-screen rest: draws the effect of
+/// the shared state at the wall-clock time, at most 30 frames a second and only while visible.
+/// It takes no pointer events, so the content above it stays clickable.
+class ReminderEffectStage final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReminderEffectStage)
+
+public:
+    /// 1/30 s rounded up, so frames never come faster than 30 a second.
+    static constexpr std::chrono::milliseconds frameInterval{34};
+
+    /// `state` is observed, not owned; `clock` must outlive the stage.
+    explicit ReminderEffectStage(ReminderEffectState *state, const Clock &clock = Clock::system(),
+                                 QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    QPointer<ReminderEffectState> m_state;
+    const Clock &m_clock;
+    QTimer m_frameTimer;
+};

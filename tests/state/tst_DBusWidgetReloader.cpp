@@ -1,0 +1,50 @@
+#include "DBusWidgetReloader.h"
+
+#include <QDBusConnection>
+#include <QSignalSpy>
+#include <QTest>
+
+/// Stands in for the widget program, listening on its own connection.
+class ReloadListener final : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReloadListener(QDBusConnection bus)
+    {
+        bus.connect(QString(), QStringLiteral("/app/kemb/ostrel/Widget"), QStringLiteral("app.kemb.ostrel.Widget"),
+                    QStringLiteral("ReloadTimelines"), this, SLOT(reload(QString)));
+    }
+
+public Q_SLOTS:
+    void reload(const QString &kind) { Q_EMIT reloaded(kind); }
+
+Q_SIGNALS:
+    void reloaded(const QString &kind);
+};
+
+class TstDBusWidgetReloader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theWidgetHearsTheKind()
+    {
+        ReloadListener listener(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("widget")));
+        QSignalSpy reloads(&listener, &ReloadListener::reloaded);
+        DBusWidgetReloader reloader;
+
+        reloader.reloadTimelines(QStringLiteral("OstrelDesktopWidget"));
+        QVERIFY(reloads.wait());
+        QCOMPARE(reloads.first().first().toString(), QStringLiteral("OstrelDesktopWidget"));
+    }
+
+    void withoutABusNothingFails()
+    {
+        DBusWidgetReloader reloader(QDBusConnection(QStringLiteral("no bus")));
+        reloader.reloadTimelines(QStringLiteral("OstrelDesktopWidget"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstDBusWidgetReloader)
+#include "tst_DBusWidgetReloader.moc"
