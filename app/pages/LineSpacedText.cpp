@@ -11,8 +11,8 @@ constexpr int minimumWrapWidth = 80;
 constexpr qreal unlimitedWidth = 1e6;
 } // namespace
 
-LineSpacedText::LineSpacedText(const QString &text, const QFont &font, const ThemeColor &color, qreal lineSpacing,
-                               QWidget *parent)
+LineSpacedText::LineSpacedText(const QString &text, const QFont &font, const ThemeColor &color,
+                               qreal lineSpacing, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
     , m_color(color)
@@ -77,8 +77,10 @@ QSize LineSpacedText::sizeHint() const
 
 QSize LineSpacedText::minimumSizeHint() const
 {
-    const int width = std::min(sizeHint().width(), minimumWrapWidth);
-    return {width, heightForWidth(width)};
+    // Layouts give the paragraph its height for the width they settle on; the height at the
+    // narrowest width would only make scroll areas scroll for room nobody uses.
+    const QSize natural = sizeHint();
+    return {std::min(natural.width(), minimumWrapWidth), natural.height()};
 }
 
 int LineSpacedText::heightForWidth(int width) const
