@@ -21,8 +21,8 @@ struct CardLook
 CardLook look(qreal hover)
 {
     return {KitPainting::mix(Theme::soft.resolve(), Theme::pale.resolve(), hover),
-            KitPainting::mix(Theme::line.resolve(), Theme::accent.resolve(AboutWebsiteCard::hoveredBorderOpacity),
-                             hover)};
+            KitPainting::mix(Theme::line.resolve(),
+                             Theme::accent.resolve(AboutWebsiteCard::hoveredBorderOpacity), hover)};
 }
 } // namespace
 
@@ -34,7 +34,6 @@ AboutWebsiteCard::AboutWebsiteCard(const QUrl &url, QWidget *parent)
 {
     const QString address = url.toString(QUrl::FullyEncoded);
     setToolTip(address);
-    setCursor(Qt::PointingHandCursor);
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);

@@ -20,8 +20,8 @@ QString breakLength()
 
 QString practiceText(const Practice &practice, const char *field, AppLanguage language)
 {
-    return Localization::text(QStringLiteral("practice.") + practice.id + QLatin1Char('.') + QLatin1StringView(field),
-                              language);
+    return Localization::text(
+        QStringLiteral("practice.") + practice.id + QLatin1Char('.') + QLatin1StringView(field), language);
 }
 } // namespace
 
@@ -138,8 +138,8 @@ void PracticeOptionRow::paintEvent(QPaintEvent *)
 
     const QRectF mark(content.right() - markSize, middle - markSize / 2, markSize, markSize);
     Symbols::paint(painter, mark,
-                   isSelected() ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), colours.mark,
-                   markSize);
+                   isSelected() ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"),
+                   colours.mark, markSize);
 
     const QFontMetricsF timeMetrics(Theme::monoSmall());
     const qreal timeWidth = timeMetrics.horizontalAdvance(breakLength());
@@ -161,8 +161,8 @@ void PracticeOptionRow::paintEvent(QPaintEvent *)
                      titleMetrics.elidedText(m_title, Qt::ElideRight, textWidth));
     painter.setFont(font());
     painter.setPen(Theme::secondary.resolve());
-    painter.drawText(QRectF(textLeft, blockTop + titleMetrics.height() + textSpacing, textWidth,
-                            guidanceMetrics.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     guidanceMetrics.elidedText(m_guidance, Qt::ElideRight, textWidth));
+    painter.drawText(
+        QRectF(textLeft, blockTop + titleMetrics.height() + textSpacing, textWidth, guidanceMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+        guidanceMetrics.elidedText(m_guidance, Qt::ElideRight, textWidth));
 }

@@ -76,7 +76,8 @@ QWidget *PracticePage::buildListCard()
         auto *row = new PracticeOptionRow(practice);
         row->setObjectName(practice.id);
         // The model ignores a choice while a break is active; the row is disabled then anyway.
-        connect(row, &QAbstractButton::clicked, &m_model, [this, row] { m_model.selectPractice(row->practice()); });
+        connect(row, &QAbstractButton::clicked, &m_model,
+                [this, row] { m_model.selectPractice(row->practice()); });
         m_rows.append(row);
         content->addWidget(row);
     }
@@ -110,8 +111,8 @@ QWidget *PracticePage::buildDetailCard()
     names->addWidget(m_title);
     names->addWidget(m_guidance);
 
-    m_instructions =
-        new LineSpacedText(QString(), Theme::font(instructionsSize), Theme::secondary, instructionsLineSpacing);
+    m_instructions = new LineSpacedText(QString(), Theme::font(instructionsSize), Theme::secondary,
+                                        instructionsLineSpacing);
     m_instructions->setObjectName(QStringLiteral("detailInstructions"));
     m_start = new PrimaryButton(QString());
     m_start->setObjectName(QStringLiteral("start"));
@@ -128,7 +129,8 @@ QWidget *PracticePage::buildDetailCard()
     layout->addWidget(m_instructions);
     // A spacer takes no spacing of its own in a box layout; the stack's spacing after the
     // instructions is part of the gap before the button.
-    layout->addItem(new QSpacerItem(0, detailSpacing + minimumButtonGap, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    layout->addItem(
+        new QSpacerItem(0, detailSpacing + minimumButtonGap, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(m_start);
 
     auto *card = QuietCard::wrap(detail, detailPadding, cardCornerRadius);

@@ -170,14 +170,16 @@ QWidget *RestPage::buildPracticeCard()
     m_practiceName = new ThemedLabel(QString(), Theme::font(practiceTitleSize, QFont::Medium), Theme::ink);
     m_practiceName->setObjectName(QStringLiteral("practiceName"));
     m_practiceName->setWordWrap(true);
-    m_practiceDetail = new LineSpacedText(QString(), Theme::font(detailSize), Theme::secondary, detailLineSpacing);
+    m_practiceDetail =
+        new LineSpacedText(QString(), Theme::font(detailSize), Theme::secondary, detailLineSpacing);
     m_practiceDetail->setObjectName(QStringLiteral("practiceDetail"));
 
     auto *names = new QVBoxLayout;
     names->setSpacing(practiceTextSpacing);
     names->addWidget(m_practiceName);
     // The length of every break, not a countdown.
-    names->addWidget(new ThemedLabel(QuietDial::timeString(AppModel::breakDuration), Theme::mono(), Theme::secondary));
+    names->addWidget(
+        new ThemedLabel(QuietDial::timeString(AppModel::breakDuration), Theme::mono(), Theme::secondary));
     auto *practice = new QHBoxLayout;
     practice->setSpacing(practiceRowSpacing);
     practice->addWidget(m_practiceSymbol, 0, Qt::AlignVCenter);

@@ -18,7 +18,8 @@ RestPracticeChip::RestPracticeChip(QWidget *parent)
 
 void RestPracticeChip::setPractice(const Practice &practice, AppLanguage language)
 {
-    const QString title = Localization::text(QStringLiteral("practice.") + practice.id + QStringLiteral(".title"), language);
+    const QString title =
+        Localization::text(QStringLiteral("practice.") + practice.id + QStringLiteral(".title"), language);
     if (practice.symbol == m_symbol && title == m_title)
         return;
     m_symbol = practice.symbol;
@@ -43,11 +44,12 @@ void RestPracticeChip::paintEvent(QPaintEvent *)
     KitPainting::fill(painter, bounds, -1, Theme::pale.resolve());
 
     const QColor color = Theme::accent.resolve();
-    const QRectF content = bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
-    Symbols::paint(painter, QRectF(content.left(), content.top(), symbolSize, content.height()), m_symbol, color,
-                   symbolSize);
+    const QRectF content =
+        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
+    Symbols::paint(painter, QRectF(content.left(), content.top(), symbolSize, content.height()), m_symbol,
+                   color, symbolSize);
     painter.setFont(font());
     painter.setPen(color);
-    painter.drawText(content.adjusted(symbolSize + spacing, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     m_title);
+    painter.drawText(content.adjusted(symbolSize + spacing, 0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_title);
 }

@@ -8,8 +8,7 @@
 
 /// One page on a model on fakes, shown at about the size the main window gives a page, with
 /// the break driven by hand into any of its phases.
-template <typename Page>
-class PhasedPageFixture final
+template <typename Page> class PhasedPageFixture final
 {
 public:
     static constexpr QSize pageSize{860, 720};
@@ -18,12 +17,10 @@ public:
 
     explicit PhasedPageFixture(const AppSettings &settings = ModelHarness::englishDefaults())
         : harness(settings)
-    {
-    }
+    {}
 
     /// Starts the model, then builds the page from the model and `arguments` and shows it.
-    template <typename... Arguments>
-    Page &open(Arguments &&...arguments)
+    template <typename... Arguments> Page &open(Arguments &&...arguments)
     {
         harness.start();
         page = std::make_unique<Page>(*harness.model, std::forward<Arguments>(arguments)...);
@@ -52,8 +49,7 @@ public:
         QCoreApplication::sendPostedEvents();
     }
 
-    template <typename T>
-    T *find(const QString &name) const
+    template <typename T> T *find(const QString &name) const
     {
         T *child = page->template findChild<T *>(name);
         if (!child)

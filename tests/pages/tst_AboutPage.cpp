@@ -83,8 +83,8 @@ void TestAboutPage::versionLine_data()
     QTest::newRow("1.2 in English") << "1.2" << AppLanguage::english << "Version 1.2";
     QTest::newRow("1.0.0 in Japanese")
         << "1.0.0" << AppLanguage::japanese
-        << Localization::format(Localization::text(u"about.version", AppLanguage::japanese), AppLanguage::japanese,
-                                {QStringLiteral("1.0.0")});
+        << Localization::format(Localization::text(u"about.version", AppLanguage::japanese),
+                                AppLanguage::japanese, {QStringLiteral("1.0.0")});
     // No version: the line is left out, not left empty.
     QTest::newRow("none") << "" << AppLanguage::english << "";
 }
@@ -110,13 +110,20 @@ void TestAboutPage::websiteCardOnlyForAValidAddress_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("none") << "" << "";
-    QTest::newRow("blank") << "  " << "";
-    QTest::newRow("not an address") << "ostrel website" << "";
-    QTest::newRow("no scheme") << "ostrel.example" << "";
-    QTest::newRow("no host") << "https://" << "";
-    QTest::newRow("web address") << "https://ostrel.example/" << "https://ostrel.example/";
-    QTest::newRow("surrounding space") << " https://ostrel.example/about " << "https://ostrel.example/about";
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("blank") << "  "
+                           << "";
+    QTest::newRow("not an address") << "ostrel website"
+                                    << "";
+    QTest::newRow("no scheme") << "ostrel.example"
+                               << "";
+    QTest::newRow("no host") << "https://"
+                             << "";
+    QTest::newRow("web address") << "https://ostrel.example/"
+                                 << "https://ostrel.example/";
+    QTest::newRow("surrounding space") << " https://ostrel.example/about "
+                                       << "https://ostrel.example/about";
 }
 
 void TestAboutPage::websiteCardOnlyForAValidAddress()
@@ -138,7 +145,9 @@ void TestAboutPage::websiteCardOnlyForAValidAddress()
     QVERIFY(texts.contains(QStringLiteral("Learn more, see updates, and find usage notes.")));
     // Between the features and the privacy note.
     QVERIFY(card->y() > page.findChild<QWidget *>(QStringLiteral("featuresCard"))->geometry().bottom());
-    QVERIFY(card->geometry().bottom() < page.findChild<ThemedLabel *>(QStringLiteral("privacy"))->mapTo(card->parentWidget(), QPoint()).y());
+    QVERIFY(
+        card->geometry().bottom() <
+        page.findChild<ThemedLabel *>(QStringLiteral("privacy"))->mapTo(card->parentWidget(), QPoint()).y());
 }
 
 void TestAboutPage::websiteCardOpensTheAddress()
@@ -188,12 +197,14 @@ void TestAboutPage::followsTheLanguage()
 
     const auto text = [](QStringView key) { return Localization::text(key, AppLanguage::simplifiedChinese); };
     const QStringList shown = shownTexts(&page);
-    for (const QStringView key : {u"about.title", u"app.tagline", u"about.description", u"about.featuresTitle",
-                                  u"about.featurePrivacyDescription", u"about.websiteTitle", u"settings.privacy"})
+    for (const QStringView key :
+         {u"about.title", u"app.tagline", u"about.description", u"about.featuresTitle",
+          u"about.featurePrivacyDescription", u"about.websiteTitle", u"settings.privacy"})
         QVERIFY2(shown.contains(text(key)), qPrintable(key.toString()));
     QVERIFY(shown.contains(QStringLiteral("Ostrel")));
     QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(),
-             Localization::format(text(u"about.version"), AppLanguage::simplifiedChinese, {QStringLiteral("1.2")}));
+             Localization::format(text(u"about.version"), AppLanguage::simplifiedChinese,
+                                  {QStringLiteral("1.2")}));
 }
 
 QTEST_MAIN(TestAboutPage)

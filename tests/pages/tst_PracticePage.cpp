@@ -27,8 +27,14 @@ public:
     StatusPill *status() const { return fixture.find<StatusPill>(QStringLiteral("status")); }
     ThemedLabel *note() const { return fixture.find<ThemedLabel>(QStringLiteral("note")); }
     ThemedLabel *detailTitle() const { return fixture.find<ThemedLabel>(QStringLiteral("detailTitle")); }
-    ThemedLabel *detailGuidance() const { return fixture.find<ThemedLabel>(QStringLiteral("detailGuidance")); }
-    LineSpacedText *instructions() const { return fixture.find<LineSpacedText>(QStringLiteral("detailInstructions")); }
+    ThemedLabel *detailGuidance() const
+    {
+        return fixture.find<ThemedLabel>(QStringLiteral("detailGuidance"));
+    }
+    LineSpacedText *instructions() const
+    {
+        return fixture.find<LineSpacedText>(QStringLiteral("detailInstructions"));
+    }
     SymbolTile *detailSymbol() const { return fixture.find<SymbolTile>(QStringLiteral("detailSymbol")); }
     PrimaryButton *start() const { return fixture.find<PrimaryButton>(QStringLiteral("start")); }
 
@@ -42,7 +48,10 @@ public:
         return ids;
     }
 
-    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    static void click(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
 
     PhasedPageFixture<PracticePage> fixture;
 };
@@ -77,7 +86,8 @@ void TestPracticePage::listsThePractices()
         QCOMPARE(rows[i]->practice(), Practice::all()[i]);
         const QString key = QStringLiteral("practice.") + rows[i]->practice().id;
         QCOMPARE(rows[i]->title(), Localization::text(key + QStringLiteral(".title"), AppLanguage::english));
-        QCOMPARE(rows[i]->guidance(), Localization::text(key + QStringLiteral(".guidance"), AppLanguage::english));
+        QCOMPARE(rows[i]->guidance(),
+                 Localization::text(key + QStringLiteral(".guidance"), AppLanguage::english));
     }
     // Rows follow one another down the list.
     for (qsizetype i = 1; i < rows.size(); ++i)
@@ -93,7 +103,8 @@ void TestPracticePage::showsEachPhase_data()
     QTest::addColumn<QString>("button");
 
     const QString lockedNote = QStringLiteral("You can change practices after this break.");
-    QTest::newRow("ready") << Phase::ready << "Four practices" << false << "Your choice syncs to today's breaks."
+    QTest::newRow("ready") << Phase::ready << "Four practices" << false
+                           << "Your choice syncs to today's breaks."
                            << "Start with this practice";
     QTest::newRow("running") << Phase::running << "Locked for this break" << true << lockedNote
                              << "Return to these 5 minutes";
@@ -130,13 +141,22 @@ void TestPracticePage::clickingARowChoosesIt_data()
     QTest::addColumn<QString>("guidance");
     QTest::addColumn<QString>("symbol");
 
-    QTest::newRow("eyes") << "eyes" << "Eyes 20-20-20" << "Look far away and let your gaze soften" << "eye";
-    QTest::newRow("shoulders") << "shoulders" << "Release shoulders" << "Lift on the inhale, lower on the exhale"
+    QTest::newRow("eyes") << "eyes"
+                          << "Eyes 20-20-20"
+                          << "Look far away and let your gaze soften"
+                          << "eye";
+    QTest::newRow("shoulders") << "shoulders"
+                               << "Release shoulders"
+                               << "Lift on the inhale, lower on the exhale"
                                << "figure.mind.and.body";
-    QTest::newRow("window") << "window" << "Walk to the window" << "Leave the screen and look into the distance"
+    QTest::newRow("window") << "window"
+                            << "Walk to the window"
+                            << "Leave the screen and look into the distance"
                             << "window.vertical.open";
     // The selected row again changes nothing.
-    QTest::newRow("breath again") << "breath" << "Breathing 4–6" << "Soften your jaw and let your shoulders drop"
+    QTest::newRow("breath again") << "breath"
+                                  << "Breathing 4–6"
+                                  << "Soften your jaw and let your shoulders drop"
                                   << "wind";
 }
 
@@ -153,7 +173,8 @@ void TestPracticePage::clickingARowChoosesIt()
     QTEST(practice.detailGuidance()->text(), "guidance");
     QTEST(practice.detailSymbol()->symbol(), "symbol");
     QCOMPARE(practice.instructions()->text(),
-             Localization::text(QStringLiteral("practice.") + id + QStringLiteral(".detail"), AppLanguage::english));
+             Localization::text(QStringLiteral("practice.") + id + QStringLiteral(".detail"),
+                                AppLanguage::english));
     // The choice is saved with the settings.
     QCOMPARE(SettingsPersistence::load(practice.fixture.harness.settingsPath()).selectedPracticeID, id);
     QCOMPARE(practice.fixture.phase(), Phase::ready);
@@ -204,10 +225,12 @@ void TestPracticePage::hoverLook_data()
     const QColor pale = Theme::pale.resolve();
     const QColor selectedBorder = Theme::accent.resolve(0.45);
     QTest::newRow("resting") << false << false << false << Theme::app.resolve() << Theme::line.resolve();
-    QTest::newRow("hovered") << false << false << true << Theme::soft.resolve() << Theme::secondary.resolve(0.35);
+    QTest::newRow("hovered") << false << false << true << Theme::soft.resolve()
+                             << Theme::secondary.resolve(0.35);
     QTest::newRow("selected") << true << false << false << pale << selectedBorder;
     QTest::newRow("selected, hovered") << true << false << true << pale << selectedBorder;
-    QTest::newRow("locked, hovered") << false << true << true << Theme::app.resolve() << Theme::line.resolve();
+    QTest::newRow("locked, hovered") << false << true << true << Theme::app.resolve()
+                                     << Theme::line.resolve();
     QTest::newRow("locked selected, hovered") << true << true << true << pale << selectedBorder;
 }
 

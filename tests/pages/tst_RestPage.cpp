@@ -27,7 +27,10 @@ public:
     }
 
     StatusPill *status() const { return fixture.find<StatusPill>(QStringLiteral("status")); }
-    QuietCapsuleButton *fullScreen() const { return fixture.find<QuietCapsuleButton>(QStringLiteral("enterFullScreen")); }
+    QuietCapsuleButton *fullScreen() const
+    {
+        return fixture.find<QuietCapsuleButton>(QStringLiteral("enterFullScreen"));
+    }
     QuietDial *dial() const { return fixture.find<QuietDial>(QStringLiteral("dial")); }
     LineSpacedText *guidance() const { return fixture.find<LineSpacedText>(QStringLiteral("guidance")); }
     RestPracticeChip *chip() const { return fixture.find<RestPracticeChip>(QStringLiteral("chip")); }
@@ -35,9 +38,15 @@ public:
     EndControlButton *end() const { return fixture.find<EndControlButton>(QStringLiteral("end")); }
     PrimaryButton *finish() const { return fixture.find<PrimaryButton>(QStringLiteral("finish")); }
     ThemedLabel *practiceName() const { return fixture.find<ThemedLabel>(QStringLiteral("practiceName")); }
-    LineSpacedText *practiceDetail() const { return fixture.find<LineSpacedText>(QStringLiteral("practiceDetail")); }
+    LineSpacedText *practiceDetail() const
+    {
+        return fixture.find<LineSpacedText>(QStringLiteral("practiceDetail"));
+    }
 
-    static void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center()); }
+    static void click(QAbstractButton *button)
+    {
+        QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    }
 
     PhasedPageFixture<RestPage> fixture;
 };
@@ -80,13 +89,17 @@ void TestRestPage::showsEachPhase_data()
     QTest::addColumn<QString>("guidance");
 
     const QString breathing = QStringLiteral("Soften your jaw and let your shoulders drop");
-    QTest::newRow("ready") << Phase::ready << "Ready" << false << 300.0 << "play.fill" << "Start" << "End" << false
-                           << false << "Let these five minutes\nbe about one thing.";
-    QTest::newRow("running") << Phase::running << "In progress" << true << 270.0 << "pause.fill" << "Pause" << "End"
-                             << true << false << breathing;
-    QTest::newRow("paused") << Phase::paused << "Paused" << false << 270.0 << "play.fill" << "Resume" << "End" << true
-                            << false << breathing;
-    QTest::newRow("completed") << Phase::completed << "Completed" << false << 0.0 << "arrow.clockwise" << "Again"
+    QTest::newRow("ready") << Phase::ready << "Ready" << false << 300.0 << "play.fill"
+                           << "Start"
+                           << "End" << false << false << "Let these five minutes\nbe about one thing.";
+    QTest::newRow("running") << Phase::running << "In progress" << true << 270.0 << "pause.fill"
+                             << "Pause"
+                             << "End" << true << false << breathing;
+    QTest::newRow("paused") << Phase::paused << "Paused" << false << 270.0 << "play.fill"
+                            << "Resume"
+                            << "End" << true << false << breathing;
+    QTest::newRow("completed") << Phase::completed << "Completed" << false << 0.0 << "arrow.clockwise"
+                               << "Again"
                                << "Done" << true << true << "Five minutes are up.\nEase back into work.";
 }
 
@@ -148,9 +161,10 @@ void TestRestPage::endButtonFollowsThePhase()
         QTEST(model.sessions().first().elapsedSeconds, "elapsed");
     }
     // Ending plans the next reminder from the press; finishing leaves the one the completion planned.
-    const Date planned = phase == Phase::completed ? plannedBefore
-                                                   : rest.fixture.harness.clock.now() +
-                                                         double(model.settings().reminderIntervalMinutes * 60);
+    const Date planned =
+        phase == Phase::completed
+            ? plannedBefore
+            : rest.fixture.harness.clock.now() + double(model.settings().reminderIntervalMinutes * 60);
     QCOMPARE(model.nextBreakDate(), planned);
     QCOMPARE(rest.end()->text(), QStringLiteral("End"));
 }
@@ -254,12 +268,15 @@ void TestRestPage::showsTheCurrentPractice_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("symbol");
 
-    QTest::newRow("ready, eyes") << "eyes" << Phase::ready << "Eyes 20-20-20" << "eye";
-    QTest::newRow("running, window") << "window" << Phase::running << "Walk to the window" << "window.vertical.open";
-    QTest::newRow("completed, shoulders")
-        << "shoulders" << Phase::completed << "Release shoulders" << "figure.mind.and.body";
+    QTest::newRow("ready, eyes") << "eyes" << Phase::ready << "Eyes 20-20-20"
+                                 << "eye";
+    QTest::newRow("running, window") << "window" << Phase::running << "Walk to the window"
+                                     << "window.vertical.open";
+    QTest::newRow("completed, shoulders") << "shoulders" << Phase::completed << "Release shoulders"
+                                          << "figure.mind.and.body";
     // An unknown choice falls back to the first practice, and the break keeps that one.
-    QTest::newRow("paused, unknown") << "stretch" << Phase::paused << "Breathing 4–6" << "wind";
+    QTest::newRow("paused, unknown") << "stretch" << Phase::paused << "Breathing 4–6"
+                                     << "wind";
 }
 
 void TestRestPage::showsTheCurrentPractice()
@@ -276,11 +293,12 @@ void TestRestPage::showsTheCurrentPractice()
     QTEST(rest.chip()->symbol(), "symbol");
     QTEST(rest.practiceName()->text(), "title");
     QCOMPARE(rest.practiceDetail()->text(),
-             Localization::text(QStringLiteral("practice.") + id + QStringLiteral(".detail"), AppLanguage::english));
+             Localization::text(QStringLiteral("practice.") + id + QStringLiteral(".detail"),
+                                AppLanguage::english));
     if (phase == Phase::running || phase == Phase::paused)
-        QCOMPARE(rest.guidance()->text(), Localization::text(QStringLiteral("practice.") + id +
-                                                                 QStringLiteral(".guidance"),
-                                                             AppLanguage::english));
+        QCOMPARE(rest.guidance()->text(),
+                 Localization::text(QStringLiteral("practice.") + id + QStringLiteral(".guidance"),
+                                    AppLanguage::english));
 }
 
 void TestRestPage::followsTheLanguage_data()
@@ -304,9 +322,10 @@ void TestRestPage::followsTheLanguage()
     QStringList shown;
     for (const ThemedLabel *label : page->findChildren<ThemedLabel *>())
         shown.append(label->text());
-    for (const QStringView key : {u"rest.title", u"rest.subtitle", u"rest.practiceTitle", u"rest.practiceSubtitle",
-                                  u"rest.stopTitle", u"rest.stopSubtitle", u"rest.tip.breath", u"rest.tip.shoulders",
-                                  u"rest.tip.eyes", u"practice.breath.title"})
+    for (const QStringView key :
+         {u"rest.title", u"rest.subtitle", u"rest.practiceTitle", u"rest.practiceSubtitle", u"rest.stopTitle",
+          u"rest.stopSubtitle", u"rest.tip.breath", u"rest.tip.shoulders", u"rest.tip.eyes",
+          u"practice.breath.title"})
         QVERIFY2(shown.contains(text(key)), qPrintable(key.toString()));
     QCOMPARE(rest.status()->text(), text(u"status.running"));
     QCOMPARE(rest.fullScreen()->text(), text(u"rest.enterFullScreen"));
