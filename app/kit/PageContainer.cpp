@@ -5,9 +5,9 @@
 #include <cmath>
 
 namespace {
-// Beside the column's stretch the two side spacers' stretch is negligible, so the column takes
-// all the width up to its maximum and the spacers share only what is left: the column centres.
-constexpr int columnStretch = 1000;
+// Only the column stretches, so it takes all the width up to its maximum; the two side spacers
+// share only what is left beyond that, which centres the column.
+constexpr int columnStretch = 1;
 } // namespace
 
 PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
@@ -26,9 +26,9 @@ PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
     auto *frame = new QHBoxLayout(page);
     frame->setContentsMargins(horizontalPadding, topPadding, horizontalPadding, bottomPadding);
     frame->setSpacing(0);
-    frame->addStretch(1);
+    frame->addStretch(0);
     frame->addWidget(m_column, columnStretch, Qt::AlignTop);
-    frame->addStretch(1);
+    frame->addStretch(0);
 
     m_column->setMaximumWidth(int(std::lround(maxWidth)));
     m_column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -67,43 +68,109 @@ QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
 
 void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, const QuietDial::Reading &reading)
 {
-    QPen pen;
-    pen.setCapStyle(Qt::RoundCap);
-    pen.setJoinStyle(Qt::MiterJoin);
-    pen.setMiterLimit(10);
-    const QColor accent = Theme::accent.resolve();
-    const QColor major = Theme::secondary.resolve(majorTickOpacity);
-    const QColor minor = Theme::line.resolve();
+    // One stroke per colour and width rather than one per tick: four batches at most.
+    struct Batch
+    {
+        QColor color;
+        qreal width;
+        QList<QLineF> lines;
+    };
+    std::array<Batch, 4> batches{{
+        {Theme::secondary.resolve(majorTickOpacity), majorTickWidth, {}},
+        {Theme::line.resolve(), minorTickWidth, {}},
+        {Theme::accent.resolve(), majorTickWidth, {}},
+        {Theme::accent.resolve(), minorTickWidth, {}},
+    }};
     for (int i = 0; i < QuietDial::tickCount; ++i) {
         const bool isMajor = i % 5 == 0;
         const bool completed = reading.progress > 0 && i < reading.completedTicks;
         const qreal length = isMajor ? geometry.majorTickLength : geometry.minorTickLength;
         const qreal angle = 6.0 * i - 90;
-        pen.setColor(completed ? accent : isMajor ? major : minor);
-        pen.setWidthF(isMajor ? majorTickWidth : minorTickWidth);
+        batches[std::size_t((completed ? 2 : 0) + (isMajor ? 0 : 1))].lines.append(
+            QLineF(onCircle(geometry.centre, geometry.outerRadius - length, angle),
+                   onCircle(geometry.centre, geometry.outerRadius, angle)));
+    }
+    QPen pen;
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    for (const Batch &batch : batches) {
+        if (batch.lines.isEmpty())
+            continue;
+        pen.setColor(batch.color);
+        pen.setWidthF(batch.width);
         painter.setPen(pen);
-        painter.drawLine(onCircle(geometry.centre, geometry.outerRadius - length, angle),
-                         onCircle(geometry.centre, geometry.outerRadius, angle));
+        painter.drawLines(batch.lines);
     }
 }
 
-void paintRing(QPainter &painter, const QuietDial::Geometry &geometry, double progress)
+/// The face and the ring, which nothing else overlaps before the arc: drawn directly.
+void drawBase(QPainter &painter, QPointF centre, qreal radius, const QColor &face, const QColor &ring)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(face);
+    painter.drawEllipse(centre, radius, radius);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ring, ringWidth));
+    painter.drawEllipse(centre, radius, radius);
+}
+
+/// The face and the ring from an image made once per size, colours and position on the pixel
+/// grid: filling the large antialiased circle anew would cost more than the rest of a frame.
+void paintBase(QPainter &painter, QPointF centre, qreal radius)
+{
+    const QColor face = Theme::dialFace.resolve(faceOpacity);
+    const QColor ring = Theme::line.resolve();
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != device.m22()) {
+        drawBase(painter, centre, radius, face, ring);
+        return;
+    }
+    const qreal scale = device.m11();
+    const QPointF deviceCentre = device.map(centre);
+    const QPointF cell(std::floor(deviceCentre.x()), std::floor(deviceCentre.y()));
+    const QPointF offset = deviceCentre - cell;
+    const int extent = int(std::ceil((radius + ringWidth) * scale)) + 1;
+
+    struct Base
+    {
+        QImage image;
+        qreal radius = -1;
+        qreal scale = 0;
+        QPointF offset;
+        QRgb face = 0;
+        QRgb ring = 0;
+    };
+    thread_local Base base;
+    if (base.radius != radius || base.scale != scale || base.offset != offset || base.face != face.rgba() ||
+        base.ring != ring.rgba()) {
+        QImage image(2 * extent + 1, 2 * extent + 1, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing);
+        imagePainter.scale(scale, scale);
+        drawBase(imagePainter, (QPointF(extent, extent) + offset) / scale, radius, face, ring);
+        imagePainter.end();
+        image.setDevicePixelRatio(scale);
+        base = {image, radius, scale, offset, face.rgba(), ring.rgba()};
+    }
+    // At the image's own pixel ratio, its pixels land exactly on the device's.
+    painter.drawImage(device.inverted().map(cell - QPointF(extent, extent)), base.image);
+}
+
+/// The arc from 12 o'clock and the knob at its end.
+void paintProgress(QPainter &painter, const QuietDial::Geometry &geometry, double progress)
 {
     const qreal rho = geometry.ringRadius;
-    const QRectF circle(geometry.centre - QPointF(rho, rho), QSizeF(2 * rho, 2 * rho));
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(Theme::line.resolve(), ringWidth));
-    painter.drawEllipse(circle);
-
     const bool started = progress > arcThreshold;
     if (started) {
         // Qt's angles turn counter-clockwise from 3 o'clock: start at 12, sweep clockwise.
+        const QRectF circle(geometry.centre - QPointF(rho, rho), QSizeF(2 * rho, 2 * rho));
         QPainterPath arc;
         arc.arcMoveTo(circle, 90);
         arc.arcTo(circle, 90, -360 * progress);
         painter.strokePath(arc, QPen(Theme::accent.resolve(), arcWidth, Qt::SolidLine, Qt::RoundCap));
     }
-
     const qreal radius = started ? knobRadius : idleKnobRadius;
     painter.setPen(Qt::NoPen);
     painter.setBrush(started ? Theme::accent.resolve() : Theme::accent.resolve(idleKnobOpacity));
@@ -239,12 +306,10 @@ void QuietDial::paint(QPainter &painter, const QRectF &frame, const Reading &rea
     Geometry shape = geometry(frame.size());
     shape.centre += frame.topLeft();
 
-    const qreal rho = shape.ringRadius;
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(Theme::dialFace.resolve(faceOpacity));
-    painter.drawEllipse(shape.centre, rho, rho);
+    // The ticks lie outside the ring, so the base may go first as one image.
+    paintBase(painter, shape.centre, shape.ringRadius);
     paintTicks(painter, shape, reading);
-    paintRing(painter, shape, reading.progress);
+    paintProgress(painter, shape, reading.progress);
     paintText(painter, frame, shape, reading.remaining, status);
     painter.restore();
 }

@@ -2,6 +2,7 @@
 
 #include "KitPainting.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMoveEvent>
 #include <QPaintEvent>
@@ -47,44 +48,62 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched != m_host || event->type() != QEvent::Paint || m_shadows.isEmpty())
+        if (watched != m_host || event->type() != QEvent::Paint || m_delivering)
             return false;
-        // The host draws itself first, so its own background never covers the shadows.
-        static_cast<QObject *>(m_host)->event(event);
-        QPainter painter(m_host);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRegion &region = static_cast<QPaintEvent *>(event)->region();
+        QList<std::pair<WidgetShadow *, QRegion>> due;
         for (const QPointer<WidgetShadow> &shadow : std::as_const(m_shadows)) {
-            if (shadow)
-                paintShadow(painter, *shadow);
+            if (!shadow)
+                continue;
+            const QRegion part = partOn(*shadow) & region;
+            if (!part.isEmpty())
+                due.append({shadow.data(), part});
+        }
+        if (due.isEmpty())
+            return false;
+        // The host (with any other filter it has) draws first, so its own background never covers
+        // the shadows; the shadows then go under its children, which paint afterwards.
+        m_delivering = true;
+        QCoreApplication::sendEvent(m_host, event);
+        m_delivering = false;
+        QPainter painter(m_host);
+        for (const auto &[shadow, part] : std::as_const(due)) {
+            painter.save();
+            painter.setClipRegion(part);
+            shadow->paint(painter, shadow->owner()->mapTo(m_host, QPoint(0, 0)));
+            painter.restore();
         }
         return true;
     }
 
 private:
-    void paintShadow(QPainter &painter, WidgetShadow &shadow) const
+    /// The part of the shadow this host draws: all of it on the host, except over the child that
+    /// leads down to the owner, whose own layer draws that part.
+    QRegion partOn(const WidgetShadow &shadow) const
     {
         QWidget *owner = shadow.owner();
         if (!owner->isVisibleTo(m_host))
-            return;
-        QRegion clip(m_host->rect());
-        // The part over the child that leads down to the owner is drawn by that child's layer.
+            return {};
+        QRegion part(m_host->rect());
         QWidget *child = owner;
         while (child->parentWidget() != m_host)
             child = child->parentWidget();
         if (child != owner)
-            clip -= child->geometry();
-        const QPointF origin = owner->mapTo(m_host, QPoint(0, 0));
-        if (!clip.intersects(shadow.area().translated(origin).toAlignedRect()))
-            return;
-        painter.save();
-        painter.setClipRegion(clip, Qt::IntersectClip);
-        shadow.paint(painter, origin);
-        painter.restore();
+            part -= child->geometry();
+        return part & shadow.area().translated(owner->mapTo(m_host, QPoint(0, 0))).toAlignedRect();
     }
 
     QWidget *m_host;
     QList<QPointer<WidgetShadow>> m_shadows;
+    bool m_delivering = false;
 };
+
+/// How far a shadow reaches beyond its shape: three standard deviations of the blur, where
+/// its last trace has faded.
+qreal shadowMargin(qreal blurRadius)
+{
+    return std::ceil(1.5 * blurRadius);
+}
 
 /// Box widths whose three passes approximate a Gaussian blur of `sigma`.
 std::array<int, 3> boxRadii(qreal sigma)
@@ -161,7 +180,7 @@ QRectF WidgetShadow::area() const
 
 QRectF WidgetShadow::areaFor(const QSizeF &size) const
 {
-    const qreal margin = std::ceil(m_blurRadius);
+    const qreal margin = shadowMargin(m_blurRadius);
     return QRectF(QPointF(), size).translated(m_offset).adjusted(-margin, -margin, margin, margin);
 }
 
@@ -182,7 +201,7 @@ void WidgetShadow::paint(QPainter &painter, QPointF ownerOrigin)
 QImage WidgetShadow::render(QSizeF size, qreal cornerRadius, qreal blurRadius, const QColor &color,
                             qreal devicePixelRatio)
 {
-    const qreal margin = std::ceil(blurRadius);
+    const qreal margin = shadowMargin(blurRadius);
     const QSize pixels = (size.grownBy(QMarginsF(margin, margin, margin, margin)) * devicePixelRatio)
                              .toSize()
                              .expandedTo(QSize(1, 1));

@@ -33,8 +33,8 @@ public:
     /// Draws the shadow with the owner's top left corner at `ownerOrigin` of the painter.
     void paint(QPainter &painter, QPointF ownerOrigin);
 
-    /// The shadow of a rounded rectangle of `size`: an image of `size` grown by `blurRadius` on
-    /// every side, at `devicePixelRatio`.
+    /// The shadow of a rounded rectangle of `size`: an image of `size` grown on every side by
+    /// 1.5 `blurRadius` (rounded up), where the blur has faded out, at `devicePixelRatio`.
     static QImage render(QSizeF size, qreal cornerRadius, qreal blurRadius, const QColor &color,
                          qreal devicePixelRatio);
 

@@ -26,6 +26,15 @@ inline QString describe(const QColor &color)
         .arg(color.alpha());
 }
 
+/// `top` blended over the opaque `bottom`.
+inline QColor over(const QColor &top, const QColor &bottom)
+{
+    const float a = top.alphaF();
+    return QColor::fromRgbF(top.redF() * a + bottom.redF() * (1 - a),
+                            top.greenF() * a + bottom.greenF() * (1 - a),
+                            top.blueF() * a + bottom.blueF() * (1 - a), 1);
+}
+
 /// The widget alone, painted on a transparent image at `scale` times its size (a larger scale
 /// makes thin strokes cover whole pixels).
 inline QImage render(QWidget &widget, qreal scale = 1)

@@ -1,3 +1,4 @@
+#include "../FakeClock.h"
 #include "ReminderEffectPainter.h"
 #include "ReminderEffectStage.h"
 #include "ReminderEffectState.h"
@@ -8,16 +9,6 @@
 #include <QTest>
 
 namespace {
-
-class FakeClock final : public Clock
-{
-public:
-    Date now() const override { return m_now; }
-    void set(double seconds) { m_now = Date(seconds); }
-
-private:
-    Date m_now;
-};
 
 QImage transparentImage(QSize size)
 {
@@ -58,7 +49,7 @@ private Q_SLOTS:
 void tst_ReminderEffectStage::animatesOnlyWhileVisible()
 {
     ReminderEffectState state(ReminderEffect::fireflies);
-    FakeClock clock;
+    FakeClock clock(Date(7.6e8));
     QWidget window;
     auto *stage = new ReminderEffectStage(&state, clock, &window);
     auto *timer = stage->findChild<QTimer *>();
@@ -97,21 +88,20 @@ void tst_ReminderEffectStage::framesComeFromTheClock()
     QFETCH(QSize, size);
     QFETCH(double, t);
     ReminderEffectState state(effect);
-    FakeClock clock;
+    FakeClock clock(Date(7.6e8));
     ReminderEffectStage stage(&state, clock);
     stage.resize(size);
 
-    clock.set(t);
+    clock.set(Date(t));
     QCOMPARE(frameOf(stage), expectedFrame(size, t, effect));
-    clock.set(t + 0.25);
+    clock.advance(0.25);
     QCOMPARE(frameOf(stage), expectedFrame(size, t + 0.25, effect));
 }
 
 void tst_ReminderEffectStage::switchesEffectAtTheCurrentPhase()
 {
     ReminderEffectState state(ReminderEffect::soundRipple);
-    FakeClock clock;
-    clock.set(7.6e8 + 2.5);
+    FakeClock clock(Date(7.6e8 + 2.5));
     ReminderEffectStage stage(&state, clock);
     stage.resize(700, 400);
     const QImage before = frameOf(stage);
@@ -125,7 +115,7 @@ void tst_ReminderEffectStage::switchesEffectAtTheCurrentPhase()
 void tst_ReminderEffectStage::letsClicksThrough()
 {
     ReminderEffectState state(ReminderEffect::pixelPets);
-    FakeClock clock;
+    FakeClock clock(Date(7.6e8));
     QWidget window;
     window.resize(400, 300);
     auto *button = new QPushButton(QStringLiteral("Start"), &window);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <optional>
+
+class AppModel;
+class MenuBarContent;
+class QSystemTrayIcon;
+
+/// The tray icon standing for the menu-bar extra. Tray hosts show icons, not text, so the
+/// label's countdown becomes the icon's tooltip and the icon is always the "MenuBarIcon" mark.
+/// Where the desktop has no tray nothing shows, and everything else works.
+class MenuBarLabel final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MenuBarLabel)
+
+public:
+    static constexpr int iconPoints = 18;
+
+    explicit MenuBarLabel(AppModel &model, MenuBarContent &menu, QObject *parent = nullptr);
+
+    /// The label's text: the break countdown during a break, else the reminder countdown while
+    /// reminders are on; nothing when the label is the icon.
+    static std::optional<QString> text(const AppModel &model);
+
+    /// The "MenuBarIcon" template (its shape counts, not its colours), looked up once per
+    /// process from the installed images; a null icon when it is missing or unreadable.
+    static const QIcon &icon();
+
+    QSystemTrayIcon &trayIcon() const { return *m_tray; }
+
+private:
+    void refresh();
+    void applyTint();
+
+    AppModel &m_model;
+    MenuBarContent &m_menu;
+    QSystemTrayIcon *m_tray = nullptr;
+    std::optional<bool> m_tintedDark;
+};

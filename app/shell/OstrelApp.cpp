@@ -1,0 +1,97 @@
+#include "OstrelApp.h"
+
+#include "AppServices.h"
+#include "Appearance.h"
+#include "BreakReminderWindowController.h"
+#include "FullScreenRestWindowController.h"
+#include "InstalledData.h"
+#include "MainWindow.h"
+#include "MainWindowActivator.h"
+#include "MenuBarContent.h"
+#include "MenuBarLabel.h"
+#include "ReopenNotification.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+void OstrelApp::configureApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
+    // Ties the windows to the desktop entry (taskbar grouping, Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.kemb.ostrel"));
+    QGuiApplication::setWindowIcon(applicationIcon());
+}
+
+QIcon OstrelApp::applicationIcon()
+{
+    // The program's own icons, installed beside it (or in the build tree), at every size.
+    const QString folder = InstalledData::directory(QStringLiteral("icons/hicolor"));
+    if (folder.isEmpty())
+        return QIcon::fromTheme(QStringLiteral("app.kemb.ostrel"));
+    const QDir hicolor(folder);
+    QIcon icon;
+    for (const QString &size : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const QString file = hicolor.filePath(size + QStringLiteral("/apps/app.kemb.ostrel.png"));
+        if (QFileInfo::exists(file))
+            icon.addFile(file);
+    }
+    return icon;
+}
+
+AppModel::Services OstrelApp::realServices()
+{
+    AppModel::Services services = AppServices::real();
+    services.reminderWindow = std::make_unique<BreakReminderWindowController>(*services.clock);
+    services.restWindow = std::make_unique<FullScreenRestWindowController>(*services.clock);
+    services.appearance = std::make_unique<Appearance>();
+    return services;
+}
+
+OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
+    : QObject(parent)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    if (!services.activator)
+        services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
+    m_model = std::make_unique<AppModel>(std::move(services));
+
+    m_menuBarContent = std::make_unique<MenuBarContent>(*m_model);
+    connect(m_menuBarContent.get(), &MenuBarContent::openRequested, this, &OstrelApp::openMainWindow);
+    connect(m_menuBarContent.get(), &MenuBarContent::quitRequested, qApp, &QCoreApplication::quit);
+    m_menuBarLabel = std::make_unique<MenuBarLabel>(*m_model, *m_menuBarContent);
+
+    connect(&ReopenNotification::instance(), &ReopenNotification::reopenOstrelWindow, this,
+            &OstrelApp::openMainWindow);
+    openMainWindow();
+}
+
+OstrelApp::~OstrelApp()
+{
+    delete m_mainWindow;
+}
+
+MainWindow *OstrelApp::mainWindow() const
+{
+    return m_mainWindow;
+}
+
+void OstrelApp::openMainWindow()
+{
+    if (!m_mainWindow)
+        m_mainWindow = new MainWindow(*m_model);
+    activateMainWindow();
+}
+
+void OstrelApp::activateMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}

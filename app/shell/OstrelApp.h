@@ -1,0 +1,54 @@
+#pragma once
+
+#include "AppModel.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class MainWindow;
+class MenuBarContent;
+class MenuBarLabel;
+
+/// The running application: the one AppModel of the process, the main window "main" and the
+/// tray standing for the menu-bar extra. The process keeps running when the window closes; the
+/// reopen notification, the tray's "Open Ostrel" and the model's activation bring it back.
+class OstrelApp final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(OstrelApp)
+
+public:
+    /// Names, version and icon of the process; call once, right after the application object.
+    static void configureApplication();
+    /// The application icon at every size it ships in.
+    static QIcon applicationIcon();
+
+    /// The desktop's facilities, the reminder overlay and full-screen rest windows, and the
+    /// appearance switch.
+    static AppModel::Services realServices();
+
+    /// Builds the model on `services` (an empty activator becomes the main window's), the tray,
+    /// and opens the main window.
+    explicit OstrelApp(AppModel::Services services, QObject *parent = nullptr);
+    ~OstrelApp() override;
+
+    AppModel &model() const { return *m_model; }
+    /// The main window while it is open; null after it was closed.
+    MainWindow *mainWindow() const;
+    MenuBarContent &menuBarContent() const { return *m_menuBarContent; }
+    MenuBarLabel &menuBarLabel() const { return *m_menuBarLabel; }
+
+    /// Opens the main window if it is closed, brings it forward and activates it.
+    void openMainWindow();
+
+private:
+    /// Brings the main window forward if it is open; a closed one stays closed.
+    void activateMainWindow();
+
+    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<MenuBarContent> m_menuBarContent;
+    std::unique_ptr<MenuBarLabel> m_menuBarLabel;
+    QPointer<MainWindow> m_mainWindow;
+};

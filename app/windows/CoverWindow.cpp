@@ -1,0 +1,60 @@
+#include "CoverWindow.h"
+
+#include "CoverGeometry.h"
+#include "X11WindowHints.h"
+
+#include <QScreen>
+#include <QVBoxLayout>
+#include <QWindow>
+
+CoverWindow::CoverWindow(QWidget *content, QWidget *parent)
+    : QWidget(parent)
+    , m_content(content)
+{
+    // No bypass of the window manager: an override-redirect window would never get the focus.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setFocusPolicy(Qt::StrongFocus);
+    resize(CoverGeometry::fallbackSize.toSize());
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_content);
+    setFocusProxy(m_content);
+}
+
+void CoverWindow::cover(QScreen *screen)
+{
+    // The window manager reads the workspace hints when the window is mapped.
+    winId();
+    X11WindowHints::setOnAllWorkspaces(*windowHandle());
+    if (screen) {
+        setScreen(screen);
+        setGeometry(screen->geometry());
+        showFullScreen();
+    } else {
+        show();
+    }
+    // A window just shown is already in front of the others.
+    takeFocus();
+}
+
+void CoverWindow::bringToFront()
+{
+    raise();
+    takeFocus();
+}
+
+void CoverWindow::takeFocus()
+{
+    activateWindow();
+    X11WindowHints::requestActivation(*windowHandle());
+    m_content->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void CoverWindow::dismiss()
+{
+    hide();
+    close();
+    deleteLater();
+}

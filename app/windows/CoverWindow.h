@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QScreen;
+
+/// A frameless window that covers one whole screen above ordinary and full-screen windows, on
+/// every workspace, and takes the keyboard focus. It hosts one view that fills it.
+class CoverWindow : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CoverWindow)
+
+public:
+    /// Shows the window over the whole of `screen` (panels included) and takes the focus;
+    /// without a screen it keeps its fallback size.
+    void cover(QScreen *screen);
+    /// Brings the window to the front and takes the keyboard focus from other applications.
+    void bringToFront();
+    /// Hides the window and deletes it once control returns to the event loop, so a view
+    /// whose button closed it can finish its click.
+    void dismiss();
+
+    QWidget *content() const { return m_content; }
+
+protected:
+    /// Takes ownership of `content`.
+    explicit CoverWindow(QWidget *content, QWidget *parent = nullptr);
+
+private:
+    void takeFocus();
+
+    QWidget *m_content;
+};

@@ -1,0 +1,197 @@
+#include "FullScreenRestView.h"
+
+#include "AppModel.h"
+#include "CoverGeometry.h"
+#include "EndControlButton.h"
+#include "Localization.h"
+#include "PracticeChip.h"
+#include "QuietCapsuleButton.h"
+#include "QuietDial.h"
+#include "RadialVeil.h"
+#include "ReminderEffectPicker.h"
+#include "ReminderEffectStage.h"
+#include "RoundControlButton.h"
+#include "StatusPill.h"
+#include "Theme.h"
+#include "ThemedLabel.h"
+
+#include <QGridLayout>
+#include <QPainter>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace {
+using Phase = BreakTimer::Phase;
+
+constexpr double veilInnerOpacity = 0.72;
+constexpr double veilMiddleOpacity = 0.28;
+constexpr double veilStartPerDial = 0.25;
+constexpr double veilEndPerDial = 1.15;
+
+QString toggleSymbol(Phase phase)
+{
+    switch (phase) {
+    case Phase::running:
+        return QStringLiteral("pause.fill");
+    case Phase::completed:
+        return QStringLiteral("arrow.clockwise");
+    case Phase::ready:
+    case Phase::paused:
+        break;
+    }
+    return QStringLiteral("play.fill");
+}
+} // namespace
+
+FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_model(model)
+    , m_clock(clock)
+    , m_stage(new ReminderEffectStage(&model.reminderEffectState(), clock, this))
+    , m_veil(new RadialVeil(this))
+    , m_column(new QWidget(this))
+    , m_dial(new QuietDial(clock))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    m_dial->setDuration(AppModel::breakDuration);
+
+    auto *column = new QVBoxLayout(m_column);
+    column->setContentsMargins(32, 0, 32, 28);
+    column->setSpacing(columnSpacing);
+    column->addWidget(buildTopBar());
+    column->addStretch(1);
+    column->addWidget(m_dial, 0, Qt::AlignHCenter);
+    column->addWidget(buildGuidance());
+    column->addLayout(buildControls());
+    column->addStretch(1);
+
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, m_exit,
+            &QAbstractButton::click);
+    connect(&m_model, &AppModel::changed, this, &FullScreenRestView::refresh);
+    refresh();
+    applyGeometry();
+}
+
+QWidget *FullScreenRestView::buildTopBar()
+{
+    m_status = new StatusPill(QString(), false);
+    m_exit = new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::subtle, 7, 12);
+    m_exit->setSymbol(QStringLiteral("arrow.down.right.and.arrow.up.left"));
+    m_exit->setObjectName(QStringLiteral("exit"));
+    connect(m_exit, &QAbstractButton::clicked, &m_model, &AppModel::exitFullScreenRest);
+
+    auto *bar = new QWidget;
+    m_topBar = new QGridLayout(bar);
+    m_topBar->setContentsMargins(32, 24, 32, 0);
+    auto *row = new QHBoxLayout;
+    row->addWidget(m_status, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    row->addWidget(m_exit, 0, Qt::AlignVCenter);
+    m_topBar->addLayout(row, 0, 0);
+    showPicker(m_model.settings().language);
+    return bar;
+}
+
+void FullScreenRestView::showPicker(AppLanguage language)
+{
+    // The picker's titles are fixed at construction, so a new language takes a new picker.
+    if (m_picker && language == m_pickerLanguage)
+        return;
+    delete m_picker;
+    m_picker = new ReminderEffectPicker(&m_model.reminderEffectState(), language);
+    m_pickerLanguage = language;
+    connect(m_picker, &ReminderEffectPicker::effectPicked, &m_model, &AppModel::setReminderEffect);
+    m_topBar->addWidget(m_picker, 0, 0, Qt::AlignCenter);
+}
+
+QWidget *FullScreenRestView::buildGuidance()
+{
+    auto *block = new QWidget;
+    block->setMinimumHeight(guidanceMinimumHeight);
+    auto *layout = new QVBoxLayout(block);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    m_guidance = new ThemedLabel(QString(), Theme::font(guidanceSize), Theme::ink);
+    m_guidance->setWordWrap(true);
+    m_guidance->setAlignment(Qt::AlignCenter);
+    m_chip = new PracticeChip;
+    layout->addWidget(m_guidance);
+    layout->addWidget(m_chip, 0, Qt::AlignHCenter);
+    return block;
+}
+
+QBoxLayout *FullScreenRestView::buildControls()
+{
+    m_toggle = new RoundControlButton(QString(), QString());
+    m_end = new EndControlButton(QString());
+    m_toggle->setObjectName(QStringLiteral("toggle"));
+    m_end->setObjectName(QStringLiteral("end"));
+    connect(m_toggle, &QAbstractButton::clicked, &m_model, &AppModel::toggleTimer);
+    connect(m_end, &QAbstractButton::clicked, this, &FullScreenRestView::endPressed);
+
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 4, 0, 0);
+    row->setSpacing(18);
+    row->addStretch(1);
+    row->addWidget(m_toggle, 0, Qt::AlignVCenter);
+    row->addWidget(m_end, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    return row;
+}
+
+void FullScreenRestView::endPressed()
+{
+    // The phase at the moment of the press decides: a finished break is already recorded.
+    if (m_model.timer().state().phase == Phase::completed)
+        m_model.finishCompletedBreak();
+    else
+        m_model.endBreak();
+}
+
+void FullScreenRestView::refresh()
+{
+    const AppLanguage language = m_model.settings().language;
+    const Phase phase = m_model.timer().state().phase;
+    const bool running = phase == Phase::running;
+    const QString status = m_model.timerStatusText();
+
+    m_status->setText(status);
+    m_status->setActive(running);
+    m_exit->setText(Localization::text(u"rest.exitFullScreen", language));
+    showPicker(language);
+
+    m_dial->setRemaining(m_model.timer().remainingTime(m_clock.now()));
+    m_dial->setDeadline(m_model.timer().deadline());
+    m_dial->setStatus(status);
+    m_dial->setRunning(running);
+    m_dial->setLanguage(language);
+
+    m_guidance->setText(m_model.timerGuidance());
+    m_chip->setPractice(m_model.currentPractice(), language);
+
+    m_toggle->setText(m_model.timerActionText());
+    m_toggle->setSymbol(toggleSymbol(phase));
+    m_end->setText(Localization::text(phase == Phase::completed ? u"rest.complete" : u"rest.end", language));
+}
+
+void FullScreenRestView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Theme::board.resolve());
+}
+
+void FullScreenRestView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    applyGeometry();
+}
+
+void FullScreenRestView::applyGeometry()
+{
+    m_dialSize = CoverGeometry::restDialSize(size());
+    for (QWidget *layer : {static_cast<QWidget *>(m_stage), static_cast<QWidget *>(m_veil), m_column})
+        layer->setGeometry(rect());
+    m_veil->setGradient(
+        {veilInnerOpacity, veilMiddleOpacity, veilStartPerDial * m_dialSize, veilEndPerDial * m_dialSize});
+    m_dial->setDialSize(m_dialSize);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "AppSettings.h"
+
+#include <QWidget>
+
+struct Practice;
+
+/// A small accent capsule naming a practice: its symbol and its title.
+class PracticeChip final : public QWidget
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PracticeChip)
+
+public:
+    explicit PracticeChip(QWidget *parent = nullptr);
+
+    void setPractice(const Practice &practice, AppLanguage language);
+    QString practiceID() const { return m_practiceID; }
+    QString title() const { return m_title; }
+
+    static constexpr qreal symbolSize = 11;
+    static constexpr int titleSize = 12;
+    static constexpr qreal spacing = 6;
+    static constexpr qreal horizontalPadding = 12;
+    static constexpr qreal verticalPadding = 5;
+    static constexpr qreal surfaceOpacity = 0.78;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString m_practiceID;
+    QString m_symbol;
+    QString m_title;
+};

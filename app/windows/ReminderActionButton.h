@@ -1,0 +1,41 @@
+#pragma once
+
+#include "KitButton.h"
+
+/// One of the overlay's two capsule buttons: the accent-filled primary one (start) or the quiet
+/// one (snooze). Its look changes only with hover.
+class ReminderActionButton final : public KitButton
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ReminderActionButton)
+
+public:
+    ReminderActionButton(const QString &title, bool primary, QWidget *parent = nullptr);
+
+    static constexpr int fontSize = 14;
+    static constexpr qreal horizontalPadding = 24;
+    static constexpr qreal minimumWidth = 176;
+    static constexpr qreal minimumHeight = 46;
+    static constexpr qreal primaryShadowBlur = 8;
+    static constexpr qreal quietShadowBlur = 4;
+    static constexpr int hoverDurationMs = 140;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    /// Text, fill and outline for the primary or quiet button, `hover` from 0 (pointer
+    /// elsewhere) to 1 (over it).
+    struct Look
+    {
+        QColor text;
+        QColor fill;
+        QColor outline;
+    };
+    static Look look(bool primary, qreal hover);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_primary;
+};

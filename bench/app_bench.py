@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Measures the real `ostrel` on a private X server: launch to the first painted main window,
+memory after 10 s, CPU and wakeups over an idle minute with the window open and closed.
+
+usage: app_bench.py <path to ostrel> [idle seconds]
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import X11, Display, main_window, poll  # noqa: E402
+
+# The sidebar's light background (Theme.body), the first thing painted at this point.
+SIDEBAR_BODY = 0xDFE2DC
+SIDEBAR_POINT = (100, 600)
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+def memory(pid):
+    values = {}
+    with open("/proc/%d/smaps_rollup" % pid) as rollup:
+        for line in rollup:
+            key, _, rest = line.partition(":")
+            if key in ("Rss", "Pss"):
+                values[key] = int(rest.split()[0]) / 1024
+    return values["Rss"], values["Pss"]
+
+
+def cpu_seconds(pid):
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
+
+
+def context_switches(pid):
+    """Each thread's context switches: every one is the thread going to sleep and being woken."""
+    counts = {}
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+                counts[task] = sum(int(line.split()[1]) for line in status
+                                   if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+        except FileNotFoundError:
+            pass
+    return counts
+
+
+def idle(pid, seconds):
+    cpu, before, started = cpu_seconds(pid), context_switches(pid), time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - started
+    after = context_switches(pid)
+    # Threads that started meanwhile count from zero; those that ended are lost with their counts.
+    switches = sum(count - before.get(task, 0) for task, count in after.items())
+    return 100 * (cpu_seconds(pid) - cpu) / elapsed, switches / elapsed
+
+
+def first_paint(ostrel, environment, x11):
+    started = time.monotonic()
+    app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
+    window = poll("the main window", lambda: main_window(app.pid), timeout=30, interval=0.002)
+    poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=30, interval=0.002)
+    return app, window, (time.monotonic() - started) * 1000
+
+
+def main():
+    ostrel = sys.argv[1]
+    idle_seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 60
+    display = Display()
+    x11 = X11(display.name)
+    home = tempfile.mkdtemp(prefix="ostrel-bench-")
+    environment = dict(os.environ)
+    environment.pop("QT_QPA_PLATFORM", None)
+    environment.update(HOME=home, DISPLAY=display.name, XDG_RUNTIME_DIR=home,
+                       XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                       XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                       XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    os.environ["DISPLAY"] = display.name
+    try:
+        # Launch time: the first run creates the data files, the others start warm.
+        launches = []
+        for _ in range(5):
+            app, window, milliseconds = first_paint(ostrel, environment, x11)
+            launches.append(milliseconds)
+            app.terminate()
+            app.wait()
+        print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs)"
+              % (statistics.median(launches), min(launches), max(launches)))
+
+        app, window, _ = first_paint(ostrel, environment, x11)
+        time.sleep(10)
+        rss, pss = memory(app.pid)
+        print("window open,   after 10 s: RSS %.1f MB, PSS %.1f MB" % (rss, pss))
+        cpu, wakes = idle(app.pid, idle_seconds)
+        print("window open,   idle %.0f s: CPU %.3f %% of one core, %.2f wakeups/s" % (idle_seconds, cpu, wakes))
+
+        x11.close_window(window)
+        poll("the window to close", lambda: main_window(app.pid) is None)
+        time.sleep(10)
+        rss, pss = memory(app.pid)
+        print("window closed, after 10 s: RSS %.1f MB, PSS %.1f MB" % (rss, pss))
+        cpu, wakes = idle(app.pid, idle_seconds)
+        print("window closed, idle %.0f s: CPU %.3f %% of one core, %.2f wakeups/s" % (idle_seconds, cpu, wakes))
+        app.terminate()
+        app.wait()
+    finally:
+        display.close()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

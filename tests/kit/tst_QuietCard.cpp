@@ -1,0 +1,60 @@
+#include "KitPixels.h"
+#include "QuietCard.h"
+#include "Theme.h"
+
+#include <QTest>
+#include <QVBoxLayout>
+
+class tst_QuietCard final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { Theme::setDark(false); }
+
+    void surfaceBorderAndUpperRim_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    void surfaceBorderAndUpperRim()
+    {
+        QFETCH(bool, dark);
+        Theme::setDark(dark);
+        QuietCard card(20, 18);
+        card.resize(300, 200);
+        constexpr qreal scale = 4;
+        const QImage image = KitPixels::render(card, scale);
+        const auto at = [&](qreal x, qreal y) {
+            return image.pixelColor(QPointF(x * scale, y * scale).toPoint());
+        };
+        const QColor app = Theme::app.resolve();
+
+        KIT_COMPARE_COLOR(at(150, 100), app);
+        KIT_COMPARE_COLOR(at(150, 199.5), Theme::line.resolve());
+        KIT_COMPARE_COLOR(at(0.5, 100), Theme::line.resolve());
+        // The rim, 0.75 inside the outline: full highlight at the top, none below the middle.
+        KIT_COMPARE_COLOR(at(150, 1.1), KitPixels::over(Theme::cardHighlight.resolve(), app));
+        KIT_COMPARE_COLOR(at(150, 198.8), app);
+        KIT_COMPARE_COLOR(at(1.1, 150), app);
+        // Rounded corners of radius 18 leave the very corner empty.
+        QCOMPARE(at(1, 1).alpha(), 0);
+    }
+
+    void contentIsPaddedOnEverySide()
+    {
+        auto *content = new QWidget;
+        content->setFixedHeight(40);
+        QuietCard *card = QuietCard::wrap(content, 22, 18);
+        card->resize(300, card->sizeHint().height());
+        card->show();
+        QCOMPARE(content->geometry(), QRect(22, 22, 256, 40));
+        QCOMPARE(card->height(), 40 + 44);
+        delete card;
+    }
+};
+
+QTEST_MAIN(tst_QuietCard)
+#include "tst_QuietCard.moc"

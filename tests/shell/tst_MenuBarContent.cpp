@@ -1,0 +1,227 @@
+#include "Localization.h"
+#include "MenuBarContent.h"
+#include "MenuBarLabel.h"
+#include "ShellFixture.h"
+
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+
+using Phase = BreakTimer::Phase;
+
+class tst_MenuBarContent final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ModelHarness::isolateStores(); }
+    void rows_data();
+    void rows();
+    void entriesInOrder();
+    void countdownsFollowTheClock();
+    void actions();
+    void completedBreakStartsAgainOrEnds();
+    void french();
+    void longCountdownsKeepTheirMinutes();
+    void icon();
+};
+
+void tst_MenuBarContent::rows_data()
+{
+    QTest::addColumn<bool>("remindersOn");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<bool>("resetEnabled");
+    QTest::addColumn<QString>("toggle");
+
+    QTest::newRow("reminders on") << true << Phase::ready << "90:00"
+                                  << "Next reminder in 90:00"
+                                  << "" << true << "Start a five-minute break";
+    QTest::newRow("reminders off") << false << Phase::ready << ""
+                                   << "Break reminders are off"
+                                   << "" << false << "Start a five-minute break";
+    QTest::newRow("running, 299.2 s left") << true << Phase::running << "05:00"
+                                           << "Ostrel · In progress"
+                                           << "Remaining 5 min 0 sec" << false << "Pause";
+    QTest::newRow("paused") << true << Phase::paused << "04:50"
+                            << "Ostrel · Paused"
+                            << "Remaining 4 min 50 sec" << false << "Resume";
+    QTest::newRow("completed") << true << Phase::completed << "00:00"
+                               << "Ostrel · Completed"
+                               << "Remaining 0 min 0 sec" << false << "Again";
+    QTest::newRow("break with reminders off") << false << Phase::running << "05:00"
+                                              << "Ostrel · In progress"
+                                              << "Remaining 5 min 0 sec" << false << "Pause";
+}
+
+void tst_MenuBarContent::rows()
+{
+    QFETCH(bool, remindersOn);
+    QFETCH(Phase, phase);
+    QFETCH(QString, label);
+    QFETCH(QString, status);
+    QFETCH(QString, remaining);
+    QFETCH(bool, resetEnabled);
+    QFETCH(QString, toggle);
+
+    AppSettings settings = ModelHarness::englishDefaults();
+    settings.remindersEnabled = remindersOn;
+    ModelHarness harness(settings);
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    reachPhase(harness, phase);
+
+    QCOMPARE(MenuBarLabel::text(model).value_or(QString()), label);
+    QCOMPARE(MenuBarLabel::text(model).has_value(), !label.isEmpty());
+    QCOMPARE(tray.trayIcon().toolTip(), label);
+    QCOMPARE(menu.statusLine()->text(), status);
+    QVERIFY(!menu.statusLine()->isEnabled());
+    QCOMPARE(menu.remainingLine()->isVisible(), !remaining.isEmpty());
+    if (!remaining.isEmpty())
+        QCOMPARE(menu.remainingLine()->text(), remaining);
+    QCOMPARE(menu.resetAction()->text(), QStringLiteral("Reset"));
+    QCOMPARE(menu.resetAction()->isEnabled(), resetEnabled);
+    QCOMPARE(menu.toggleAction()->text(), toggle);
+    QVERIFY(menu.toggleAction()->isEnabled());
+    QCOMPARE(menu.endAction()->isVisible(), phase != Phase::ready);
+    QCOMPARE(menu.endAction()->text(), QStringLiteral("End break"));
+    QCOMPARE(menu.openAction()->text(), QStringLiteral("Open Ostrel"));
+    QCOMPARE(menu.quitAction()->text(), QStringLiteral("Quit Ostrel"));
+    for (QAction *action : menu.actions())
+        QVERIFY(action->shortcut().isEmpty());
+}
+
+void tst_MenuBarContent::entriesInOrder()
+{
+    ModelHarness harness;
+    MenuBarContent menu(harness.start());
+    const QList<QAction *> entries = menu.actions();
+    QCOMPARE(entries.size(), 10);
+    QCOMPARE(entries[0], menu.statusLine());
+    QCOMPARE(entries[1], menu.remainingLine());
+    QVERIFY(entries[2]->isSeparator());
+    QCOMPARE(entries[3], menu.resetAction());
+    QCOMPARE(entries[4], menu.toggleAction());
+    QCOMPARE(entries[5], menu.endAction());
+    QVERIFY(entries[6]->isSeparator());
+    QCOMPARE(entries[7], menu.openAction());
+    QVERIFY(entries[8]->isSeparator());
+    QCOMPARE(entries[9], menu.quitAction());
+}
+
+void tst_MenuBarContent::countdownsFollowTheClock()
+{
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    harness.fireClock();
+    QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("89:59"));
+    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 89:59"));
+
+    reachPhase(harness, Phase::paused);
+    QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("04:50"));
+    // A paused break's time stands still while the clock goes on.
+    harness.fireClock(30);
+    QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("04:50"));
+    QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 4 min 50 sec"));
+}
+
+void tst_MenuBarContent::actions()
+{
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+
+    harness.fireClock(600);
+    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 80:00"));
+    menu.resetAction()->trigger();
+    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 90:00"));
+
+    menu.toggleAction()->trigger();
+    QCOMPARE(model.timer().state().phase, Phase::running);
+    QVERIFY(menu.endAction()->isVisible());
+    menu.toggleAction()->trigger();
+    QCOMPARE(model.timer().state().phase, Phase::paused);
+    menu.endAction()->trigger();
+    QCOMPARE(model.timer().state().phase, Phase::ready);
+    QVERIFY(!menu.endAction()->isVisible());
+
+    QSignalSpy opened(&menu, &MenuBarContent::openRequested);
+    QSignalSpy quit(&menu, &MenuBarContent::quitRequested);
+    menu.openAction()->trigger();
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(quit.size(), 0);
+    menu.quitAction()->trigger();
+    QCOMPARE(quit.size(), 1);
+}
+
+void tst_MenuBarContent::completedBreakStartsAgainOrEnds()
+{
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    reachPhase(harness, Phase::completed);
+    menu.toggleAction()->trigger();
+    QCOMPARE(model.timer().state().phase, Phase::running);
+    QCOMPARE(model.timer().state().remaining, 300.0);
+
+    harness.tick(300);
+    QCOMPARE(model.timer().state().phase, Phase::completed);
+    menu.endAction()->trigger();
+    QCOMPARE(model.timer().state().phase, Phase::ready);
+    QCOMPARE(menu.toggleAction()->text(), QStringLiteral("Start a five-minute break"));
+}
+
+void tst_MenuBarContent::french()
+{
+    ModelHarness harness(settingsIn(AppLanguage::french));
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    const auto french = [](QStringView key) { return Localization::text(key, AppLanguage::french); };
+
+    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.reminderRemaining"),
+                                                             AppLanguage::french, {QStringLiteral("90:00")}));
+    QVERIFY(menu.statusLine()->text().contains(QStringLiteral("90:00")));
+    QCOMPARE(menu.resetAction()->text(), french(u"today.resetCountdown"));
+    QCOMPARE(menu.toggleAction()->text(), french(u"menu.startFive"));
+    QCOMPARE(menu.openAction()->text(), french(u"menu.open"));
+    QCOMPARE(menu.quitAction()->text(), french(u"menu.quit"));
+    QVERIFY(menu.quitAction()->text() != QStringLiteral("Quit Ostrel"));
+
+    reachPhase(harness, Phase::running);
+    QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("05:00"));
+    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.restStatus"), AppLanguage::french,
+                                                             {french(u"status.running")}));
+    QCOMPARE(
+        menu.remainingLine()->text(),
+        Localization::format(french(u"menu.remaining"), AppLanguage::french,
+                             {Localization::format(french(u"time.spoken"), AppLanguage::french, {5, 0})}));
+    QCOMPARE(menu.toggleAction()->text(), french(u"action.pause"));
+    QCOMPARE(menu.endAction()->text(), french(u"menu.end"));
+}
+
+void tst_MenuBarContent::longCountdownsKeepTheirMinutes()
+{
+    QCOMPARE(MenuBarContent::reminderCountdown(0), QStringLiteral("00:00"));
+    QCOMPARE(MenuBarContent::reminderCountdown(5399), QStringLiteral("89:59"));
+    QCOMPARE(MenuBarContent::reminderCountdown(240 * 60), QStringLiteral("240:00"));
+    QCOMPARE(MenuBarContent::reminderCountdown(1000 * 60 + 7), QStringLiteral("1000:07"));
+}
+
+void tst_MenuBarContent::icon()
+{
+    // The build tree lays the images out as they are installed.
+    const QIcon &mark = MenuBarLabel::icon();
+    QVERIFY(!mark.isNull());
+    const QList<QSize> sizes = mark.availableSizes();
+    QVERIFY(sizes.contains(QSize(18, 18)));
+    QVERIFY(sizes.contains(QSize(36, 36)));
+    QCOMPARE(&MenuBarLabel::icon(), &mark);
+}
+
+QTEST_MAIN(tst_MenuBarContent)
+#include "tst_MenuBarContent.moc"

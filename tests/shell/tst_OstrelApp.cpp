@@ -1,0 +1,135 @@
+#include "MainWindow.h"
+#include "MenuBarContent.h"
+#include "OstrelApp.h"
+#include "ReopenNotification.h"
+#include "RootView.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The application on the real desktop services, inside a private session bus and with its
+// data and configuration in a temporary folder.
+class tst_OstrelApp final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsWithTheMainWindow();
+    void closingKeepsTheProcess();
+    void reopenNotificationOpensOrRaises();
+    void trayOpenBringsTheWindowBack();
+    void activationLeavesAClosedWindowClosed();
+    void sectionChosenWhileClosedShowsOnReopen();
+
+private:
+    void closeMainWindow();
+
+    QTemporaryDir m_home;
+    std::unique_ptr<OstrelApp> m_app;
+};
+
+void tst_OstrelApp::initTestCase()
+{
+    qputenv("XDG_DATA_HOME", m_home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
+    OstrelApp::configureApplication();
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(OSTREL_VERSION));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+}
+
+void tst_OstrelApp::init()
+{
+    m_app = std::make_unique<OstrelApp>(OstrelApp::realServices());
+}
+
+void tst_OstrelApp::cleanup()
+{
+    m_app.reset();
+}
+
+void tst_OstrelApp::closeMainWindow()
+{
+    QPointer<MainWindow> window = m_app->mainWindow();
+    QVERIFY(window);
+    QVERIFY(window->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
+    QCOMPARE(m_app->mainWindow(), nullptr);
+}
+
+void tst_OstrelApp::startsWithTheMainWindow()
+{
+    MainWindow *window = m_app->mainWindow();
+    QVERIFY(window);
+    QCOMPARE(window->objectName(), QStringLiteral("main"));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(window->rootView().size(), QSize(1120, 760));
+    QVERIFY(!QGuiApplication::quitOnLastWindowClosed());
+}
+
+void tst_OstrelApp::closingKeepsTheProcess()
+{
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    closeMainWindow();
+    QCoreApplication::processEvents();
+    QCOMPARE(quitting.size(), 0);
+    // The model goes on: its clock still runs.
+    QVERIFY(m_app->model().findChild<QTimer *>(QLatin1StringView(AppModel::clockTimerName))->isActive());
+}
+
+void tst_OstrelApp::reopenNotificationOpensOrRaises()
+{
+    closeMainWindow();
+    ReopenNotification::instance().post();
+    QPointer<MainWindow> reopened = m_app->mainWindow();
+    QVERIFY(reopened);
+    QVERIFY(reopened->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(reopened));
+
+    // While open, the same window comes forward again.
+    reopened->showMinimized();
+    ReopenNotification::instance().post();
+    QCOMPARE(m_app->mainWindow(), reopened.data());
+    QVERIFY(!reopened->isMinimized());
+    QVERIFY(reopened->isVisible());
+}
+
+void tst_OstrelApp::trayOpenBringsTheWindowBack()
+{
+    closeMainWindow();
+    QSignalSpy posted(&ReopenNotification::instance(), &ReopenNotification::reopenOstrelWindow);
+    m_app->menuBarContent().openAction()->trigger();
+    QVERIFY(m_app->mainWindow());
+    QVERIFY(m_app->mainWindow()->isVisible());
+    // It opens the window itself, without the notification.
+    QCOMPARE(posted.size(), 0);
+}
+
+void tst_OstrelApp::activationLeavesAClosedWindowClosed()
+{
+    AppModel &model = m_app->model();
+    model.startBreak();
+    closeMainWindow();
+    // Ending from the tray activates the application; with the window closed that shows nothing.
+    m_app->menuBarContent().endAction()->trigger();
+    QCOMPARE(model.timer().state().phase, BreakTimer::Phase::ready);
+    QCOMPARE(m_app->mainWindow(), nullptr);
+}
+
+void tst_OstrelApp::sectionChosenWhileClosedShowsOnReopen()
+{
+    closeMainWindow();
+    m_app->model().setSection(AppSection::practice);
+    QCOMPARE(m_app->mainWindow(), nullptr);
+    ReopenNotification::instance().post();
+    QCOMPARE(m_app->mainWindow()->rootView().shownSection(), AppSection::practice);
+}
+
+QTEST_MAIN(tst_OstrelApp)
+#include "tst_OstrelApp.moc"

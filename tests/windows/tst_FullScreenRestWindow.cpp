@@ -1,0 +1,269 @@
+#include "EffectPickerPill.h"
+#include "EndControlButton.h"
+#include "FullScreenRestView.h"
+#include "FullScreenRestWindow.h"
+#include "Localization.h"
+#include "PracticeChip.h"
+#include "QuietCapsuleButton.h"
+#include "QuietDial.h"
+#include "RoundControlButton.h"
+#include "StatusPill.h"
+#include "ThemedLabel.h"
+#include "WindowHarness.h"
+
+#include <QPointer>
+#include <QTest>
+
+namespace {
+using Phase = BreakTimer::Phase;
+} // namespace
+
+class tst_FullScreenRestWindow final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void coversTheScreenOfTheMainWindow_data();
+    void coversTheScreenOfTheMainWindow();
+    void repeatedPresentationKeepsTheWindow();
+    void pauseAndResume();
+    void completionInsideTheWindow_data();
+    void completionInsideTheWindow();
+    void endingAnActiveBreak_data();
+    void endingAnActiveBreak();
+    void escapeLeavesFullScreenOnly();
+    void effectPickerChangesTheSettingAndTheNextOverlay();
+    void followsTheLanguage();
+
+private:
+    /// A running break shown full screen.
+    static AppModel &openDuringBreak(WindowHarness &harness)
+    {
+        AppModel &model = harness.start();
+        model.startBreak();
+        model.enterFullScreenRest();
+        WindowHarness::settle();
+        return model;
+    }
+    template <typename Widget> static Widget *find(const WindowHarness &harness, const char *name = nullptr)
+    {
+        FullScreenRestWindow *window = harness.rest->window();
+        return window ? window->findChild<Widget *>(name ? QString::fromLatin1(name) : QString()) : nullptr;
+    }
+    static RoundControlButton *toggle(const WindowHarness &harness)
+    {
+        return find<RoundControlButton>(harness, "toggle");
+    }
+    static EndControlButton *end(const WindowHarness &harness)
+    {
+        return find<EndControlButton>(harness, "end");
+    }
+};
+
+void tst_FullScreenRestWindow::initTestCase()
+{
+    ModelHarness::isolateStores();
+    QCOMPARE(QGuiApplication::screens().size(), 2);
+}
+
+void tst_FullScreenRestWindow::coversTheScreenOfTheMainWindow_data()
+{
+    QTest::addColumn<std::optional<QRect>>("mainWindow");
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<qreal>("dial");
+    QTest::newRow("no main window: the primary screen")
+        << std::optional<QRect>() << WindowHarness::left << 342.0;
+    QTest::newRow("main window on the right")
+        << std::optional<QRect>(QRect(1600, 100, 900, 600)) << WindowHarness::right << 273.6;
+    QTest::newRow("main window on the left")
+        << std::optional<QRect>(QRect(100, 100, 900, 600)) << WindowHarness::left << 342.0;
+}
+
+void tst_FullScreenRestWindow::coversTheScreenOfTheMainWindow()
+{
+    QFETCH(std::optional<QRect>, mainWindow);
+    QFETCH(QRect, frame);
+    QFETCH(qreal, dial);
+
+    QWidget main;
+    main.setObjectName(QLatin1StringView(FullScreenRestWindowController::mainWindowName));
+    if (mainWindow) {
+        main.setGeometry(*mainWindow);
+        main.show();
+        WindowHarness::settle();
+        QCOMPARE(main.screen(), WindowHarness::screenAt(frame));
+    }
+    WindowHarness harness;
+    openDuringBreak(harness);
+
+    FullScreenRestWindow *window = harness.rest->window();
+    QVERIFY(window);
+    QVERIFY(harness.rest->isPresented());
+    QCOMPARE(WindowHarness::visibleWindows<FullScreenRestWindow>(), QList<FullScreenRestWindow *>{window});
+    QCOMPARE(window->geometry(), frame);
+    QCOMPARE(QApplication::activeWindow(), window);
+    auto *view = qobject_cast<FullScreenRestView *>(window->content());
+    QCOMPARE(view->size(), frame.size());
+    QCOMPARE(view->dialSize(), dial);
+}
+
+void tst_FullScreenRestWindow::repeatedPresentationKeepsTheWindow()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    FullScreenRestWindow *first = harness.rest->window();
+    QTest::ignoreMessage(QtWarningMsg, "This plugin does not support raise()");
+    model.enterFullScreenRest();
+    QCOMPARE(harness.rest->window(), first);
+    QCOMPARE(WindowHarness::visibleWindows<FullScreenRestWindow>().size(), 1);
+}
+
+void tst_FullScreenRestWindow::pauseAndResume()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    auto *pill = find<StatusPill>(harness);
+    auto *dial = find<QuietDial>(harness);
+    QCOMPARE(toggle(harness)->text(), QStringLiteral("Pause"));
+    QCOMPARE(toggle(harness)->symbol(), QStringLiteral("pause.fill"));
+    QCOMPARE(pill->text(), QStringLiteral("In progress"));
+    QVERIFY(pill->isActive());
+    QVERIFY(dial->isRunning());
+    QCOMPARE(find<PracticeChip>(harness)->practiceID(), QStringLiteral("breath"));
+    QCOMPARE(find<PracticeChip>(harness)->title(), QStringLiteral("Breathing 4–6"));
+    QCOMPARE(find<ThemedLabel>(harness)->text(),
+             QStringLiteral("Soften your jaw and let your shoulders drop"));
+
+    harness.fakes.tick(40);
+    toggle(harness)->click();
+    QCOMPARE(model.timer().state().phase, Phase::paused);
+    QCOMPARE(toggle(harness)->text(), QStringLiteral("Resume"));
+    QCOMPARE(toggle(harness)->symbol(), QStringLiteral("play.fill"));
+    QCOMPARE(pill->text(), QStringLiteral("Paused"));
+    QVERIFY(!pill->isActive());
+    QVERIFY(!dial->isRunning());
+    QCOMPARE(dial->currentReading().remaining, 260.0);
+    QCOMPARE(end(harness)->text(), QStringLiteral("End"));
+
+    toggle(harness)->click();
+    QCOMPARE(model.timer().state().phase, Phase::running);
+    QCOMPARE(toggle(harness)->symbol(), QStringLiteral("pause.fill"));
+    QVERIFY(harness.rest->window());
+    QVERIFY(model.sessions().isEmpty());
+}
+
+void tst_FullScreenRestWindow::completionInsideTheWindow_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::newRow("Done finishes") << false;
+    QTest::newRow("Again starts a new break") << true;
+}
+
+void tst_FullScreenRestWindow::completionInsideTheWindow()
+{
+    QFETCH(bool, again);
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    harness.fakes.tick(AppModel::breakDuration);
+
+    QCOMPARE(model.timer().state().phase, Phase::completed);
+    QCOMPARE(model.sessions().size(), 1);
+    QVERIFY(model.sessions().first().completed);
+    QVERIFY(harness.rest->window());
+    QCOMPARE(toggle(harness)->text(), QStringLiteral("Again"));
+    QCOMPARE(toggle(harness)->symbol(), QStringLiteral("arrow.clockwise"));
+    QCOMPARE(end(harness)->text(), QStringLiteral("Done"));
+    QCOMPARE(find<StatusPill>(harness)->text(), QStringLiteral("Completed"));
+    QVERIFY(!find<StatusPill>(harness)->isActive());
+
+    if (again) {
+        toggle(harness)->click();
+        QCOMPARE(model.timer().state().phase, Phase::running);
+        QVERIFY(harness.rest->window());
+    } else {
+        end(harness)->click();
+        QCOMPARE(model.timer().state().phase, Phase::ready);
+        QCOMPARE(model.section(), AppSection::today);
+        QVERIFY(!harness.rest->window());
+    }
+    QCOMPARE(model.sessions().size(), 1);
+}
+
+void tst_FullScreenRestWindow::endingAnActiveBreak_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("running") << false;
+    QTest::newRow("paused") << true;
+}
+
+void tst_FullScreenRestWindow::endingAnActiveBreak()
+{
+    QFETCH(bool, paused);
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    harness.fakes.tick(30);
+    if (paused)
+        toggle(harness)->click();
+
+    end(harness)->click();
+
+    QCOMPARE(model.timer().state().phase, Phase::ready);
+    QCOMPARE(model.section(), AppSection::today);
+    QVERIFY(!harness.rest->window());
+    QVERIFY(WindowHarness::visibleWindows<FullScreenRestWindow>().isEmpty());
+    QCOMPARE(model.sessions().size(), 1);
+    QVERIFY(!model.sessions().first().completed);
+    QCOMPARE(model.sessions().first().elapsedSeconds, 30);
+}
+
+void tst_FullScreenRestWindow::escapeLeavesFullScreenOnly()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    const QPointer<FullScreenRestWindow> window = harness.rest->window();
+    const int activations = harness.fakes.activations;
+
+    QTest::keyClick(window.data(), Qt::Key_Escape);
+
+    QVERIFY(!harness.rest->window());
+    QVERIFY(!window->isVisible());
+    QCOMPARE(harness.fakes.activations, activations + 1);
+    QCOMPARE(model.timer().state().phase, Phase::running);
+    QVERIFY(model.sessions().isEmpty());
+    WindowHarness::collectClosedWindows();
+    QVERIFY(!window);
+}
+
+void tst_FullScreenRestWindow::effectPickerChangesTheSettingAndTheNextOverlay()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    FullScreenRestWindow *window = harness.rest->window();
+    window->findChildren<EffectPickerPill *>().at(qsizetype(ReminderEffect::pixelPets))->click();
+
+    QCOMPARE(model.settings().reminderEffect, ReminderEffect::pixelPets);
+    QVERIFY(harness.backdropShows(window, ReminderEffect::pixelPets));
+
+    model.endBreak();
+    model.previewBreakReminder();
+    QVERIFY(harness.backdropShows(harness.reminder->window(), ReminderEffect::pixelPets));
+}
+
+void tst_FullScreenRestWindow::followsTheLanguage()
+{
+    WindowHarness harness;
+    AppModel &model = openDuringBreak(harness);
+    model.setLanguage(AppLanguage::japanese);
+
+    const auto japanese = [](QStringView key) { return Localization::text(key, AppLanguage::japanese); };
+    QCOMPARE(find<QuietCapsuleButton>(harness, "exit")->text(), japanese(u"rest.exitFullScreen"));
+    QCOMPARE(toggle(harness)->text(), japanese(u"action.pause"));
+    QCOMPARE(end(harness)->text(), japanese(u"rest.end"));
+    const QList<EffectPickerPill *> pills = harness.rest->window()->findChildren<EffectPickerPill *>();
+    QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
+    QCOMPARE(pills.first()->text(), japanese(u"reminder.effect.soundRipple"));
+}
+
+OSTREL_WINDOWS_TEST_MAIN(tst_FullScreenRestWindow)
+#include "tst_FullScreenRestWindow.moc"
