@@ -33,3 +33,12 @@ void KitButton::changeEvent(QEvent *event)
         update();
     QAbstractButton::changeEvent(event);
 }
+
+void KitButton::hideEvent(QHideEvent *event)
+{
+    // Shown again, a control starts from rest, whatever the pointer did while it was away.
+    m_hover.setHovered(false);
+    m_hover.transition().jumpTo(false);
+    m_press.jumpTo(false);
+    QAbstractButton::hideEvent(event);
+}

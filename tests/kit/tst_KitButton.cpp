@@ -228,6 +228,18 @@ private Q_SLOTS:
         QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
     }
 
+    void shownAgainAControlStartsFromRest()
+    {
+        KitButton &button = show(Kind::round);
+        QTest::mouseMove(&button, button.rect().center());
+        settle(button);
+        button.hide();
+        QTest::mouseMove(m_window.get(), QPoint(5, 5));
+        button.show();
+        QVERIFY(!button.hover().isHovered());
+        KIT_COMPARE_COLOR(colorAt(button), looksOf(Kind::round).resting());
+    }
+
     void sizes()
     {
         auto *round = new RoundControlButton(QStringLiteral("A title much too long for the circle"),
