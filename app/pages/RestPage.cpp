@@ -81,6 +81,10 @@ RestPage::RestPage(AppModel &model, const Clock &clock, QWidget *parent)
     refresh();
 }
 
+RestPage::RestPage(AppModel &model, QWidget *parent)
+    : RestPage(model, Clock::system(), parent)
+{}
+
 QString RestPage::text(QStringView key) const
 {
     return Localization::text(key, m_model.settings().language);
