@@ -1,0 +1,47 @@
+#include "SymbolTile.h"
+
+#include "KitPainting.h"
+#include "Symbols.h"
+
+#include <QPainter>
+#include <cmath>
+
+SymbolTile::SymbolTile(const QString &symbol, qreal symbolSize, const ThemeColor &color, QWidget *parent)
+    : QWidget(parent)
+    , m_symbol(symbol)
+    , m_symbolSize(symbolSize)
+    , m_color(color)
+{
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void SymbolTile::setSymbol(const QString &symbol)
+{
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    update();
+}
+
+void SymbolTile::setTile(const ThemeColor &fill, qreal side, qreal cornerRadius)
+{
+    m_tile = Tile{fill, side, cornerRadius};
+    updateGeometry();
+    update();
+}
+
+QSize SymbolTile::sizeHint() const
+{
+    const int side = int(std::ceil(m_tile ? m_tile->side : m_symbolSize));
+    return {side, side};
+}
+
+void SymbolTile::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
+    if (m_tile)
+        KitPainting::fill(painter, bounds, m_tile->cornerRadius, m_tile->fill.resolve());
+    Symbols::paint(painter, bounds, m_symbol, m_color.resolve(), m_symbolSize);
+}

@@ -1,0 +1,211 @@
+#include "AboutFeatureRow.h"
+#include "AboutPage.h"
+#include "AboutWebsiteCard.h"
+#include "LineSpacedText.h"
+#include "Localization.h"
+#include "PhasedPageFixture.h"
+#include "Theme.h"
+#include "ThemedLabel.h"
+
+#include <QDesktopServices>
+#include <QTest>
+
+/// Takes the links the page opens instead of the desktop's browser.
+class LinkCatcher final : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestAboutPage final : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ModelHarness::isolateStores(); }
+    void cleanup() { QCoreApplication::setApplicationVersion(QString()); }
+
+    void showsItsTexts();
+    void versionLine_data();
+    void versionLine();
+    void websiteCardOnlyForAValidAddress_data();
+    void websiteCardOnlyForAValidAddress();
+    void websiteCardOpensTheAddress();
+    void websiteCardHoverLook();
+    void followsTheLanguage();
+
+private:
+    static QStringList shownTexts(const QWidget *page)
+    {
+        QStringList texts;
+        for (const ThemedLabel *label : page->findChildren<ThemedLabel *>()) {
+            if (label->isVisibleTo(page))
+                texts.append(label->text());
+        }
+        for (const LineSpacedText *text : page->findChildren<LineSpacedText *>())
+            texts.append(text->text());
+        return texts;
+    }
+};
+
+void TestAboutPage::showsItsTexts()
+{
+    PhasedPageFixture<AboutPage> about;
+    const AboutPage &page = about.open(QString());
+
+    const QStringList shown = shownTexts(&page);
+    for (const QStringView key :
+         {u"about.title", u"about.subtitle", u"app.tagline", u"about.introTitle", u"about.description",
+          u"about.featuresTitle", u"about.featureBreakTitle", u"about.featureBreakDescription",
+          u"about.featureReminderTitle", u"about.featureReminderDescription", u"about.featurePrivacyTitle",
+          u"about.featurePrivacyDescription", u"settings.privacy"})
+        QVERIFY2(shown.contains(Localization::text(key, AppLanguage::english)), qPrintable(key.toString()));
+    QVERIFY(shown.contains(QStringLiteral("Ostrel")));
+
+    const QList<AboutFeatureRow *> features = page.findChildren<AboutFeatureRow *>();
+    QCOMPARE(features.size(), 3);
+    QCOMPARE(features[0]->title(), QStringLiteral("Five minutes, fixed"));
+    QCOMPARE(features[1]->title(), QStringLiteral("Quiet reminders"));
+    QCOMPARE(features[2]->title(), QStringLiteral("Local and private"));
+}
+
+void TestAboutPage::versionLine_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<QString>("line");
+
+    QTest::newRow("1.2 in English") << "1.2" << AppLanguage::english << "Version 1.2";
+    QTest::newRow("1.0.0 in Japanese")
+        << "1.0.0" << AppLanguage::japanese
+        << Localization::format(Localization::text(u"about.version", AppLanguage::japanese),
+                                AppLanguage::japanese, {QStringLiteral("1.0.0")});
+    // No version: the line is left out, not left empty.
+    QTest::newRow("none") << "" << AppLanguage::english << "";
+}
+
+void TestAboutPage::versionLine()
+{
+    QFETCH(QString, version);
+    QFETCH(AppLanguage, language);
+    QFETCH(QString, line);
+    QCoreApplication::setApplicationVersion(version);
+    AppSettings settings = ModelHarness::englishDefaults();
+    settings.language = language;
+    PhasedPageFixture<AboutPage> about(settings);
+    about.open(QString());
+
+    ThemedLabel *label = about.find<ThemedLabel>(QStringLiteral("version"));
+    QCOMPARE(label->isVisibleTo(about.page.get()), !line.isEmpty());
+    QCOMPARE(label->text(), line);
+}
+
+void TestAboutPage::websiteCardOnlyForAValidAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("none") << ""
+                          << "";
+    QTest::newRow("blank") << "  "
+                           << "";
+    QTest::newRow("not an address") << "ostrel website"
+                                    << "";
+    QTest::newRow("no scheme") << "ostrel.example"
+                               << "";
+    QTest::newRow("no host") << "https://"
+                             << "";
+    QTest::newRow("web address") << "https://ostrel.example/"
+                                 << "https://ostrel.example/";
+    QTest::newRow("surrounding space") << " https://ostrel.example/about "
+                                       << "https://ostrel.example/about";
+}
+
+void TestAboutPage::websiteCardOnlyForAValidAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    PhasedPageFixture<AboutPage> about;
+    AboutPage &page = about.open(address);
+
+    auto *card = page.findChild<AboutWebsiteCard *>();
+    QCOMPARE(card != nullptr, !shown.isEmpty());
+    QCOMPARE(AboutPage::websiteURL(address).has_value(), !shown.isEmpty());
+    if (!card)
+        return;
+    QCOMPARE(card->toolTip(), shown);
+    QCOMPARE(card->findChild<ThemedLabel *>(QStringLiteral("address"))->text(), shown);
+    const QStringList texts = shownTexts(&page);
+    QVERIFY(texts.contains(QStringLiteral("Official website")));
+    QVERIFY(texts.contains(QStringLiteral("Learn more, see updates, and find usage notes.")));
+    // Between the features and the privacy note.
+    QVERIFY(card->y() > page.findChild<QWidget *>(QStringLiteral("featuresCard"))->geometry().bottom());
+    QVERIFY(
+        card->geometry().bottom() <
+        page.findChild<ThemedLabel *>(QStringLiteral("privacy"))->mapTo(card->parentWidget(), QPoint()).y());
+}
+
+void TestAboutPage::websiteCardOpensTheAddress()
+{
+    LinkCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    PhasedPageFixture<AboutPage> about;
+    about.open(QStringLiteral("https://ostrel.example/"));
+    auto *card = about.find<AboutWebsiteCard>(QStringLiteral("website"));
+
+    // Anywhere on the card, also over its texts.
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
+    QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 20, card->height() / 2));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+    QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("https://ostrel.example/")),
+                                          QUrl(QStringLiteral("https://ostrel.example/"))}));
+    // Opening the site changes nothing in the model.
+    QCOMPARE(about.model().section(), AppSection::today);
+}
+
+void TestAboutPage::websiteCardHoverLook()
+{
+    PhasedPageFixture<AboutPage> about;
+    about.open(QStringLiteral("https://ostrel.example/"));
+    auto *card = about.find<AboutWebsiteCard>(QStringLiteral("website"));
+    QCOMPARE(card->fill(), Theme::soft.resolve());
+    QCOMPARE(card->borderColor(), Theme::line.resolve());
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), card->mapToGlobal(QPointF(5, 5)));
+    QCoreApplication::sendEvent(card, &enter);
+    QCOMPARE(card->fill(), Theme::pale.resolve());
+    QCOMPARE(card->borderColor(), Theme::accent.resolve(0.35));
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(card, &leave);
+    QCOMPARE(card->fill(), Theme::soft.resolve());
+}
+
+void TestAboutPage::followsTheLanguage()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
+    PhasedPageFixture<AboutPage> about;
+    AboutPage &page = about.open(QStringLiteral("https://ostrel.example/"));
+
+    about.model().setLanguage(AppLanguage::simplifiedChinese);
+
+    const auto text = [](QStringView key) { return Localization::text(key, AppLanguage::simplifiedChinese); };
+    const QStringList shown = shownTexts(&page);
+    for (const QStringView key :
+         {u"about.title", u"app.tagline", u"about.description", u"about.featuresTitle",
+          u"about.featurePrivacyDescription", u"about.websiteTitle", u"settings.privacy"})
+        QVERIFY2(shown.contains(text(key)), qPrintable(key.toString()));
+    QVERIFY(shown.contains(QStringLiteral("Ostrel")));
+    QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(),
+             Localization::format(text(u"about.version"), AppLanguage::simplifiedChinese,
+                                  {QStringLiteral("1.2")}));
+}
+
+QTEST_MAIN(TestAboutPage)
+#include "tst_AboutPage.moc"
