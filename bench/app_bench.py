@@ -18,7 +18,6 @@ from xsession import X11, Display, main_window, poll  # noqa: E402
 # The sidebar's light background (Theme.body), the first thing painted at this point.
 SIDEBAR_BODY = 0xDFE2DC
 SIDEBAR_POINT = (100, 600)
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
 def memory(pid):
@@ -31,33 +30,32 @@ def memory(pid):
     return values["Rss"], values["Pss"]
 
 
-def cpu_seconds(pid):
-    with open("/proc/%d/stat" % pid) as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS
-
-
-def context_switches(pid):
-    """Each thread's context switches: every one is the thread going to sleep and being woken."""
+def threads(pid):
+    """Per thread: nanoseconds on a CPU and context switches (each one the thread going to sleep
+    and being woken again), from the scheduler's own counters."""
     counts = {}
     for task in os.listdir("/proc/%d/task" % pid):
         try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as schedstat:
+                running, _, _ = schedstat.read().split()
             with open("/proc/%d/task/%s/status" % (pid, task)) as status:
-                counts[task] = sum(int(line.split()[1]) for line in status
-                                   if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+                switches = sum(int(line.split()[1]) for line in status
+                               if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+            counts[task] = (int(running), switches)
         except FileNotFoundError:
             pass
     return counts
 
 
 def idle(pid, seconds):
-    cpu, before, started = cpu_seconds(pid), context_switches(pid), time.monotonic()
+    before, started = threads(pid), time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    after = context_switches(pid)
+    after = threads(pid)
     # Threads that started meanwhile count from zero; those that ended are lost with their counts.
-    switches = sum(count - before.get(task, 0) for task, count in after.items())
-    return 100 * (cpu_seconds(pid) - cpu) / elapsed, switches / elapsed
+    cpu = sum(running - before.get(task, (0, 0))[0] for task, (running, _) in after.items())
+    switches = sum(count - before.get(task, (0, 0))[1] for task, (_, count) in after.items())
+    return 100 * cpu / 1e9 / elapsed, switches / elapsed
 
 
 def first_paint(ostrel, environment, x11):
