@@ -54,10 +54,10 @@ QVBoxLayout *stack(QWidget *owner, int spacing)
 
 } // namespace
 
-RestPage::RestPage(AppModel &model, const Clock &clock, QWidget *parent)
+RestPage::RestPage(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-    , m_clock(clock)
+    , m_clock(model.clock())
     , m_header(new PageHeader(QString(), QString(), QString()))
 {
     m_header->setTrailing(buildHeaderTrailing());
@@ -80,10 +80,6 @@ RestPage::RestPage(AppModel &model, const Clock &clock, QWidget *parent)
     connect(&m_model, &AppModel::changed, this, &RestPage::refresh);
     refresh();
 }
-
-RestPage::RestPage(AppModel &model, QWidget *parent)
-    : RestPage(model, Clock::system(), parent)
-{}
 
 QString RestPage::text(QStringView key) const
 {

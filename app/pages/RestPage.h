@@ -30,9 +30,6 @@ class RestPage final : public QWidget
     Q_DISABLE_COPY_MOVE(RestPage)
 
 public:
-    /// `clock` is the model's own, which the running dial reads; both must outlive the page.
-    RestPage(AppModel &model, const Clock &clock, QWidget *parent = nullptr);
-    /// For a model on the system clock, as the application's is.
     explicit RestPage(AppModel &model, QWidget *parent = nullptr);
 
     static constexpr qreal maxContentWidth = 940;

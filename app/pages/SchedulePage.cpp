@@ -67,11 +67,10 @@ QString SchedulePage::nextDetailText(const AppSettings &settings)
     return Localization::text(u"schedule.quietOff", language);
 }
 
-SchedulePage::SchedulePage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar,
-                           QWidget *parent)
+SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-    , m_calendar(calendar)
+    , m_calendar(model.timeZoneProvider())
 {
     auto *container = new PageContainer(maxContentWidth, spacing);
     auto *outer = new QVBoxLayout(this);
@@ -88,7 +87,7 @@ SchedulePage::SchedulePage(AppModel &model, const Clock &clock, const TimeZonePr
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(bodySpacing);
-    row->addWidget(buildTimelineCard(clock, calendar), 1, Qt::AlignTop);
+    row->addWidget(buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, Qt::AlignTop);
     auto *column = new WrappingColumn(columnSpacing);
     column->setFixedWidth(columnWidth);
     column->contentLayout()->addWidget(buildCompletedCard());

@@ -23,9 +23,7 @@ class SchedulePage final : public QWidget
     Q_DISABLE_COPY_MOVE(SchedulePage)
 
 public:
-    /// `clock` and `calendar` are the ones the model runs on; all three must outlive the page.
-    SchedulePage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar,
-                 QWidget *parent = nullptr);
+    explicit SchedulePage(AppModel &model, QWidget *parent = nullptr);
 
     static constexpr qreal maxContentWidth = 940;
     static constexpr qreal spacing = 22;

@@ -108,7 +108,7 @@ void SidebarView::refresh()
     }
 
     // The user's calendar, as the model's own day questions use.
-    const DailySummary today(m_model.now(), m_model.sessions(), TimeZoneProvider::system().timeZone());
+    const DailySummary today(m_model.now(), m_model.sessions(), m_model.timeZoneProvider().timeZone());
     const QString figures = Localization::format(text(u"sidebar.times"), language, {today.completedCount}) +
                             QStringLiteral(" · ") +
                             Localization::format(text(u"settings.minutes"), language, {today.minutes});

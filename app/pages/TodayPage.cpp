@@ -89,11 +89,11 @@ QString TodayPage::reminderStatusKey(const AppSettings &settings)
     return QStringLiteral("today.reminderOnBanner");
 }
 
-TodayPage::TodayPage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar, QWidget *parent)
+TodayPage::TodayPage(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-    , m_clock(clock)
-    , m_calendar(calendar)
+    , m_clock(model.clock())
+    , m_calendar(model.timeZoneProvider())
 {
     auto *container = new PageContainer(maxContentWidth, spacing);
     stack(this, 0)->addWidget(container);

@@ -29,9 +29,7 @@ class TodayPage final : public QWidget
     Q_DISABLE_COPY_MOVE(TodayPage)
 
 public:
-    /// `clock` and `calendar` are the ones the model runs on; all three must outlive the page.
-    TodayPage(AppModel &model, const Clock &clock, const TimeZoneProvider &calendar,
-              QWidget *parent = nullptr);
+    explicit TodayPage(AppModel &model, QWidget *parent = nullptr);
 
     static constexpr qreal maxContentWidth = 940;
     static constexpr qreal spacing = 22;

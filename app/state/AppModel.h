@@ -87,6 +87,9 @@ public:
     const std::optional<QString> &loginItemMessage() const { return m_loginItemMessage; }
 
     // Members fixed at construction.
+    /// The clock and the calendar the model runs on; views that move between ticks read them.
+    const Clock &clock() const { return m_clock; }
+    const TimeZoneProvider &timeZoneProvider() const { return m_timeZone; }
     /// Read-only: only the model's operations drive the timer.
     const BreakTimer &timer() const { return *m_timer; }
     ReminderEffectState &reminderEffectState() { return *m_reminderEffectState; }

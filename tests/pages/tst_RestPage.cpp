@@ -23,7 +23,7 @@ public:
     explicit RestPageFixture(const AppSettings &settings = ModelHarness::englishDefaults())
         : fixture(settings)
     {
-        fixture.open(fixture.harness.clock);
+        fixture.open();
     }
 
     StatusPill *status() const { return fixture.find<StatusPill>(QStringLiteral("status")); }

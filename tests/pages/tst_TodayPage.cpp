@@ -45,7 +45,7 @@ BreakSession session(Date start, bool completed)
 struct Page
 {
     explicit Page(ModelHarness &harness)
-        : page(*harness.model, harness.clock, harness.zone)
+        : page(*harness.model)
     {
         page.resize(860, 700);
         page.show();

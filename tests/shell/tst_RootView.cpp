@@ -1,3 +1,4 @@
+#include "Appearance.h"
 #include "RootView.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
@@ -11,7 +12,12 @@ class tst_RootView final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { ModelHarness::isolateStores(); }
+    void initTestCase()
+    {
+        ModelHarness::isolateStores();
+        // The pages show the application palette, which the running app takes from the theme.
+        QApplication::setPalette(Appearance::palette(false));
+    }
     void layout_data();
     void layout();
     void sectionChangeReplacesThePage();
@@ -43,7 +49,7 @@ void tst_RootView::layout()
     const QImage image = root.grab().toImage();
     for (const int y : {0, size.height() / 2, size.height() - 1})
         QCOMPARE(image.pixelColor(224, y), Theme::line.resolve());
-    QCOMPARE(image.pixelColor(size.width() / 2, size.height() / 2), Theme::board.resolve());
+    QCOMPARE(image.pixelColor(size.width() - 2, size.height() - 2), Theme::board.resolve());
     QCOMPARE(image.pixelColor(223, size.height() / 2), Theme::body.resolve());
 }
 
