@@ -2,6 +2,7 @@
 
 #include "LargeWidgetView.h"
 #include "MediumWidgetView.h"
+#include "ScriptFonts.h"
 #include "SmallWidgetView.h"
 #include "WidgetStateView.h"
 #include "WidgetStrings.h"
@@ -21,6 +22,8 @@ std::optional<QString> OstrelWidgetEntryView::message() const
 
 void OstrelWidgetEntryView::paint(QPainter &painter, const QRectF &rect) const
 {
+    // Han text takes the forms of the language it is shown in.
+    ScriptFonts::apply(entry.snapshot ? entry.snapshot->language : WidgetStrings::systemLanguage());
     painter.save();
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     QLinearGradient background(rect.topLeft(), rect.bottomLeft());

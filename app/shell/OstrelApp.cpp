@@ -1,7 +1,7 @@
 #include "OstrelApp.h"
 
-#include "AppServices.h"
 #include "Appearance.h"
+#include "AppServices.h"
 #include "BreakReminderWindowController.h"
 #include "FullScreenRestWindowController.h"
 #include "InstalledData.h"
@@ -10,6 +10,7 @@
 #include "MenuBarContent.h"
 #include "MenuBarLabel.h"
 #include "ReopenNotification.h"
+#include "ScriptFonts.h"
 
 #include <QApplication>
 #include <QDir>
@@ -58,6 +59,8 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
     if (!services.activator)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
     m_model = std::make_unique<AppModel>(std::move(services));
+    ScriptFonts::apply(m_model->settings().language);
+    connect(m_model.get(), &AppModel::changed, this, [this] { ScriptFonts::apply(m_model->settings().language); });
 
     m_menuBarContent = std::make_unique<MenuBarContent>(*m_model);
     connect(m_menuBarContent.get(), &MenuBarContent::openRequested, this, &OstrelApp::openMainWindow);
