@@ -10,38 +10,17 @@ const QString paragraph =
     QStringLiteral("Open the widget from the applications menu, or run it from a terminal "
                    "to choose small, medium or large.");
 
-/// The rows of `image` that hold any painted pixel, as [first, last]; {-1, -1} when none.
-std::pair<int, int> inkRows(const QImage &image)
+/// The smallest rectangle holding every painted pixel of `image`; empty when none is painted.
+QRect inkBounds(const QImage &image)
 {
-    int first = -1;
-    int last = -1;
+    QRect bounds;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
-            }
+            if (qAlpha(image.pixel(x, y)) > 0)
+                bounds |= QRect(x, y, 1, 1);
         }
     }
-    return {first, last};
-}
-
-/// The leftmost and rightmost painted columns of `image`.
-std::pair<int, int> inkColumns(const QImage &image)
-{
-    int first = image.width();
-    int last = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) > 0) {
-                first = std::min(first, x);
-                last = std::max(last, x);
-            }
-        }
-    }
-    return {first, last};
+    return bounds;
 }
 
 } // namespace
@@ -102,10 +81,11 @@ private Q_SLOTS:
         const qreal lineHeight = QFontMetricsF(label.font()).height();
         // Room to spare below shows whether anything would run past the asked height.
         label.resize(width, height + 40);
-        const auto [top, bottom] = inkRows(KitPixels::render(label));
-        QVERIFY(top >= 0);
-        QVERIFY2(bottom < height, qPrintable(QStringLiteral("ink at %1 of %2").arg(bottom).arg(height)));
-        QVERIFY2(bottom > height - lineHeight, "the last line is missing");
+        const QRect ink = inkBounds(KitPixels::render(label));
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.bottom() < height,
+                 qPrintable(QStringLiteral("ink at %1 of %2").arg(ink.bottom()).arg(height)));
+        QVERIFY2(ink.bottom() > height - lineHeight, "the last line is missing");
     }
 
     void centredTextStaysCentredWithSpacing()
@@ -116,16 +96,18 @@ private Q_SLOTS:
         label.setAlignment(Qt::AlignCenter);
         label.setLineSpacing(7);
         label.resize(500, label.heightForWidth(500) + 60);
-        const QImage image = KitPixels::render(label);
-        const auto [top, bottom] = inkRows(image);
-        const auto [left, right] = inkColumns(image);
-        QVERIFY(top >= 0);
+        const QRect ink = inkBounds(KitPixels::render(label));
+        QVERIFY(!ink.isEmpty());
         // Glyph ascents and descents make the ink a few points off the text's box.
-        QVERIFY2(std::abs(top - (label.height() - 1 - bottom)) <= 8,
-                 qPrintable(QStringLiteral("ink rows %1-%2 of %3").arg(top).arg(bottom).arg(label.height())));
         QVERIFY2(
-            std::abs(left - (label.width() - 1 - right)) <= 2,
-            qPrintable(QStringLiteral("ink columns %1-%2 of %3").arg(left).arg(right).arg(label.width())));
+            std::abs(ink.top() - (label.height() - 1 - ink.bottom())) <= 8,
+            qPrintable(
+                QStringLiteral("ink rows %1-%2 of %3").arg(ink.top()).arg(ink.bottom()).arg(label.height())));
+        QVERIFY2(std::abs(ink.left() - (label.width() - 1 - ink.right())) <= 2,
+                 qPrintable(QStringLiteral("ink columns %1-%2 of %3")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(label.width())));
     }
 
     void singleLineIgnoresSpacing()
