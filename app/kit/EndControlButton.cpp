@@ -21,11 +21,6 @@ QSize EndControlButton::sizeHint() const
     return {int(std::ceil(width)), int(std::ceil(std::max(metrics.height(), minimumHeight)))};
 }
 
-QSize EndControlButton::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void EndControlButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

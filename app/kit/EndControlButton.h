@@ -19,7 +19,6 @@ public:
     static constexpr int hoverDurationMs = 140;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,6 +1,9 @@
 #include "KitButton.h"
 
+#include "KitPainting.h"
+
 #include <QEvent>
+#include <QPainter>
 
 KitButton::KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent)
     : QAbstractButton(parent)
@@ -41,4 +44,11 @@ void KitButton::hideEvent(QHideEvent *event)
     m_hover.transition().jumpTo(false);
     m_press.jumpTo(false);
     QAbstractButton::hideEvent(event);
+}
+
+void KitButton::applyEnabledAndPressed(QPainter &painter, qreal disabledOpacity, qreal pressedScale) const
+{
+    if (!isEnabled())
+        painter.setOpacity(disabledOpacity);
+    KitPainting::scaleAbout(painter, rect(), 1 - (1 - pressedScale) * pressAmount());
 }

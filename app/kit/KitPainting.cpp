@@ -1,9 +1,23 @@
 #include "KitPainting.h"
 
+#include "Symbols.h"
+
 #include <QPainterPath>
 #include <algorithm>
 
 namespace KitPainting {
+
+namespace {
+
+/// The room the symbol takes beside `text`, its spacing included.
+qreal symbolRoom(const QString &text, const SideSymbol &symbol)
+{
+    if (symbol.name.isEmpty())
+        return 0;
+    return symbol.size + (text.isEmpty() ? 0 : symbol.spacing);
+}
+
+} // namespace
 
 QColor mix(const QColor &from, const QColor &to, qreal amount)
 {
@@ -45,6 +59,36 @@ void scaleAbout(QPainter &painter, const QRectF &rect, qreal scale)
     painter.translate(centre);
     painter.scale(scale, scale);
     painter.translate(-centre);
+}
+
+QSizeF labelSize(const QFont &font, const QString &text, const SideSymbol &symbol)
+{
+    const QFontMetricsF metrics(font);
+    const qreal symbolHeight = symbol.name.isEmpty() ? 0 : symbol.size;
+    return {metrics.horizontalAdvance(text) + symbolRoom(text, symbol),
+            std::max(metrics.height(), symbolHeight)};
+}
+
+void label(QPainter &painter, const QRectF &rect, const QFont &font, const QString &text,
+           const SideSymbol &symbol, const QColor &color)
+{
+    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal room = symbolRoom(text, symbol);
+    qreal x = rect.center().x() - (textWidth + room) / 2;
+    const auto paintSymbol = [&](qreal left) {
+        Symbols::paint(painter, QRectF(left, rect.top(), symbol.size, rect.height()), symbol.name, color,
+                       symbol.size);
+    };
+    if (room > 0 && !symbol.trailing) {
+        paintSymbol(x);
+        x += room;
+    }
+    painter.setFont(font);
+    painter.setPen(color);
+    painter.drawText(QRectF(x, rect.top(), textWidth, rect.height()), Qt::AlignCenter | Qt::TextSingleLine,
+                     text);
+    if (room > 0 && symbol.trailing)
+        paintSymbol(x + textWidth + room - symbol.size);
 }
 
 } // namespace KitPainting

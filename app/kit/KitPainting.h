@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <QString>
 
 /// Drawing steps the painted widgets share.
 namespace KitPainting {
@@ -21,5 +22,23 @@ void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, qreal wid
 
 /// Scales the painter about the centre of `rect`, as a pressed control shrinks.
 void scaleAbout(QPainter &painter, const QRectF &rect, qreal scale);
+
+/// A symbol beside a one-line label; an empty name shows none.
+struct SideSymbol
+{
+    QString name;
+    qreal size = 0;
+    /// Between the symbol and the text, when there is text.
+    qreal spacing = 0;
+    bool trailing = false;
+};
+
+/// The size of `text` on one line in `font` with `symbol` beside it.
+QSizeF labelSize(const QFont &font, const QString &text, const SideSymbol &symbol);
+
+/// `text` on one line in `font` and `color` with `symbol` beside it in the same colour, the two
+/// centred together in `rect`.
+void label(QPainter &painter, const QRectF &rect, const QFont &font, const QString &text,
+           const SideSymbol &symbol, const QColor &color);
 
 } // namespace KitPainting

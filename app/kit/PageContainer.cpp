@@ -5,9 +5,27 @@
 #include <cmath>
 
 namespace {
+
 // Only the column stretches, so it takes all the width up to its maximum; the two side spacers
 // share only what is left beyond that, which centres the column.
 constexpr int columnStretch = 1;
+
+/// The scrolled page. The scroll area keeps its widget at least as tall as the widget's minimum,
+/// and a wrapping text's minimum is its height at its narrowest width, far taller than at the
+/// page's width. Where the height depends on the width, the scroll area asks for the height at the
+/// actual width anyway, so the minimum gives up its height there.
+class PageSurface final : public QWidget
+{
+public:
+    QSize minimumSizeHint() const override
+    {
+        QSize size = QWidget::minimumSizeHint();
+        if (hasHeightForWidth())
+            size.setHeight(0);
+        return size;
+    }
+};
+
 } // namespace
 
 PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
@@ -21,7 +39,7 @@ PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
 
-    auto *page = new QWidget;
+    auto *page = new PageSurface;
     page->setAutoFillBackground(false);
     auto *frame = new QHBoxLayout(page);
     frame->setContentsMargins(horizontalPadding, topPadding, horizontalPadding, bottomPadding);

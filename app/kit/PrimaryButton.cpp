@@ -28,19 +28,12 @@ QSize PrimaryButton::sizeHint() const
             int(std::ceil(metrics.height() + 2 * verticalPadding))};
 }
 
-QSize PrimaryButton::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void PrimaryButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    if (!isEnabled())
-        painter.setOpacity(disabledOpacity);
-    KitPainting::scaleAbout(painter, bounds, 1 - (1 - pressedScale) * pressAmount());
+    applyEnabledAndPressed(painter, disabledOpacity, pressedScale);
 
     const QColor resting = Theme::accent.resolve();
     const QColor hovered = Theme::accent.resolve(hoveredOpacity);

@@ -22,7 +22,6 @@ public:
     static constexpr int pressDurationMs = 140;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,7 +1,6 @@
 #include "QuietCapsuleButton.h"
 
 #include "KitPainting.h"
-#include "Symbols.h"
 #include "Theme.h"
 
 #include <QPainter>
@@ -48,33 +47,17 @@ QuietCapsuleButton::QuietCapsuleButton(const QString &text, Emphasis emphasis, q
 
 void QuietCapsuleButton::setSymbol(const QString &name, SymbolPlacement placement, qreal pixelSize)
 {
-    m_symbol = name;
-    m_symbolPlacement = placement;
-    m_symbolSize = pixelSize;
+    const bool leading = placement == SymbolPlacement::leading;
+    m_symbol = {name, pixelSize, leading ? leadingSymbolSpacing : trailingSymbolSpacing, !leading};
     updateGeometry();
     update();
 }
 
-qreal QuietCapsuleButton::symbolWidth() const
-{
-    if (m_symbol.isEmpty())
-        return 0;
-    const qreal spacing =
-        m_symbolPlacement == SymbolPlacement::leading ? leadingSymbolSpacing : trailingSymbolSpacing;
-    return m_symbolSize + (text().isEmpty() ? 0 : spacing);
-}
-
 QSize QuietCapsuleButton::sizeHint() const
 {
-    const QFontMetricsF metrics(font());
-    const qreal width = metrics.horizontalAdvance(text()) + symbolWidth() + 2 * m_horizontalPadding;
-    const qreal height = std::max(metrics.height(), m_symbolSize) + 2 * m_verticalPadding;
-    return {int(std::ceil(width)), int(std::ceil(height))};
-}
-
-QSize QuietCapsuleButton::minimumSizeHint() const
-{
-    return sizeHint();
+    const QSizeF label = KitPainting::labelSize(font(), text(), m_symbol);
+    return {int(std::ceil(label.width() + 2 * m_horizontalPadding)),
+            int(std::ceil(label.height() + 2 * m_verticalPadding))};
 }
 
 void QuietCapsuleButton::paintEvent(QPaintEvent *)
@@ -82,9 +65,7 @@ void QuietCapsuleButton::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    if (!isEnabled())
-        painter.setOpacity(disabledOpacity);
-    KitPainting::scaleAbout(painter, bounds, 1 - (1 - pressedScale) * pressAmount());
+    applyEnabledAndPressed(painter, disabledOpacity, pressedScale);
 
     const CapsuleLook colors = look(m_emphasis, hoverAmount(), pressAmount());
     KitPainting::fill(painter, bounds, -1, colors.fill);
@@ -92,21 +73,5 @@ void QuietCapsuleButton::paintEvent(QPaintEvent *)
 
     const QRectF content =
         bounds.adjusted(m_horizontalPadding, m_verticalPadding, -m_horizontalPadding, -m_verticalPadding);
-    const qreal textWidth = QFontMetricsF(font()).horizontalAdvance(text());
-    qreal x = content.center().x() - (textWidth + symbolWidth()) / 2;
-    const bool leading = m_symbolPlacement == SymbolPlacement::leading;
-    if (!m_symbol.isEmpty() && leading) {
-        Symbols::paint(painter, QRectF(x, content.top(), m_symbolSize, content.height()), m_symbol,
-                       colors.label, m_symbolSize);
-        x += symbolWidth();
-    }
-    painter.setFont(font());
-    painter.setPen(colors.label);
-    painter.drawText(QRectF(x, content.top(), textWidth, content.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine, text());
-    if (!m_symbol.isEmpty() && !leading) {
-        const qreal symbolX = x + textWidth + symbolWidth() - m_symbolSize;
-        Symbols::paint(painter, QRectF(symbolX, content.top(), m_symbolSize, content.height()), m_symbol,
-                       colors.label, m_symbolSize);
-    }
+    KitPainting::label(painter, content, font(), text(), m_symbol, colors.label);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KitButton.h"
+#include "KitPainting.h"
 
 /// The small capsule button (the quiet capsule style) in a neutral or an accent-tinted emphasis,
 /// with its text and an optional symbol before or after it.
@@ -31,18 +32,13 @@ public:
     static constexpr int pressDurationMs = 100;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qreal symbolWidth() const;
-
     Emphasis m_emphasis;
     qreal m_verticalPadding;
     qreal m_horizontalPadding;
-    QString m_symbol;
-    SymbolPlacement m_symbolPlacement = SymbolPlacement::leading;
-    qreal m_symbolSize = fontSize;
+    KitPainting::SideSymbol m_symbol;
 };

@@ -33,11 +33,6 @@ QSize RoundControlButton::sizeHint() const
     return {int(diameter), int(diameter)};
 }
 
-QSize RoundControlButton::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void RoundControlButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QTextLayout>
 #include <cmath>
 
 namespace {
@@ -51,12 +52,23 @@ void ThemedLabel::setAlignment(Qt::Alignment alignment)
     update();
 }
 
+void ThemedLabel::setLineSpacing(qreal extraPoints)
+{
+    if (extraPoints == m_lineSpacing)
+        return;
+    m_lineSpacing = extraPoints;
+    relayout();
+}
+
 QSize ThemedLabel::sizeHint() const
 {
     const QFontMetricsF metrics(font());
     const QRectF bounds = metrics.boundingRect(QRectF(0, 0, unlimitedHeight, unlimitedHeight),
                                                textFlags() & ~Qt::TextWordWrap, m_text);
-    return {int(std::ceil(bounds.width())), int(std::ceil(std::max(bounds.height(), metrics.height())))};
+    const int width = int(std::ceil(bounds.width()));
+    if (spacesLines())
+        return {width, heightForWidth(width)};
+    return {width, int(std::ceil(std::max(bounds.height(), metrics.height())))};
 }
 
 QSize ThemedLabel::minimumSizeHint() const
@@ -69,6 +81,10 @@ QSize ThemedLabel::minimumSizeHint() const
 
 int ThemedLabel::heightForWidth(int width) const
 {
+    if (spacesLines()) {
+        QTextLayout layout;
+        return int(std::ceil(layOutSpacedLines(layout, std::max(width, 1))));
+    }
     const QFontMetricsF metrics(font());
     const QRectF bounds =
         metrics.boundingRect(QRectF(0, 0, std::max(width, 1), unlimitedHeight), textFlags(), m_text);
@@ -80,7 +96,18 @@ void ThemedLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(m_color.resolve(m_opacity));
-    painter.drawText(rect(), textFlags(), m_text);
+    if (!spacesLines()) {
+        painter.drawText(rect(), textFlags(), m_text);
+        return;
+    }
+    QTextLayout layout;
+    const qreal textHeight = layOutSpacedLines(layout, width());
+    qreal top = 0;
+    if (m_alignment & Qt::AlignBottom)
+        top = height() - textHeight;
+    else if (m_alignment & Qt::AlignVCenter)
+        top = (height() - textHeight) / 2;
+    layout.draw(&painter, QPointF(0, top));
 }
 
 void ThemedLabel::changeEvent(QEvent *event)
@@ -93,6 +120,33 @@ void ThemedLabel::changeEvent(QEvent *event)
 int ThemedLabel::textFlags() const
 {
     return int(m_alignment) | (m_wordWrap ? Qt::TextWordWrap : Qt::TextSingleLine);
+}
+
+qreal ThemedLabel::layOutSpacedLines(QTextLayout &layout, qreal width) const
+{
+    // As the painter's text drawing does, a newline breaks the line.
+    QString text = m_text;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    layout.setText(text);
+    layout.setFont(font());
+    QTextOption option(m_alignment & Qt::AlignHorizontal_Mask);
+    // A word longer than the width breaks rather than runs past the edge.
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+
+    const QFontMetricsF metrics(font());
+    const qreal lineGap = std::max(metrics.leading(), 0.0) + m_lineSpacing;
+    qreal y = 0;
+    qreal bottom = metrics.height();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        bottom = y + line.height();
+        y = bottom + lineGap;
+    }
+    layout.endLayout();
+    return bottom;
 }
 
 void ThemedLabel::relayout()

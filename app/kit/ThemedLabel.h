@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QTextLayout;
+
 /// A line or a wrapping paragraph of text painted in a Theme colour, resolved at every drawing
 /// so an appearance switch recolours it without any refresh by the caller.
 class ThemedLabel final : public QWidget
@@ -22,6 +24,9 @@ public:
     void setWordWrap(bool wrap);
     bool wordWrap() const { return m_wordWrap; }
     void setAlignment(Qt::Alignment alignment);
+    /// Extra space between the lines of a wrapping text (none after the last line).
+    void setLineSpacing(qreal extraPoints);
+    qreal lineSpacing() const { return m_lineSpacing; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -34,11 +39,16 @@ protected:
 
 private:
     int textFlags() const;
+    /// Lines spaced apart need a text layout of their own; the painter's text flags cannot space them.
+    bool spacesLines() const { return m_wordWrap && m_lineSpacing > 0; }
+    /// Lays the text out in `width` with the extra line spacing; returns the height it takes.
+    qreal layOutSpacedLines(QTextLayout &layout, qreal width) const;
     void relayout();
 
     QString m_text;
     ThemeColor m_color;
     qreal m_opacity = 1.0;
     bool m_wordWrap = false;
+    qreal m_lineSpacing = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
 };

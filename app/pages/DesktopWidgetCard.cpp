@@ -2,12 +2,12 @@
 
 #include "AppModel.h"
 #include "Localization.h"
-#include "ParagraphText.h"
 #include "SectionTitle.h"
 #include "SettingToggleRow.h"
 #include "SoftPanel.h"
 #include "SymbolLabel.h"
 #include "Theme.h"
+#include "ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -17,10 +17,12 @@ DesktopWidgetCard::DesktopWidgetCard(AppModel &model, QWidget *parent)
     , m_model(model)
     , m_title(new SectionTitle(QString(), QString()))
     , m_toggle(new SettingToggleRow(QString(), QString(), model.settings().desktopWidgetEnabled))
-    , m_instructions(new ParagraphText(Theme::font(12), Theme::secondary, instructionsLineSpacing))
+    , m_instructions(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
 {
     m_toggle->setObjectName(QStringLiteral("desktopWidgetToggle"));
     m_instructions->setObjectName(QStringLiteral("widgetInstructions"));
+    m_instructions->setWordWrap(true);
+    m_instructions->setLineSpacing(instructionsLineSpacing);
 
     auto *tile = new SymbolLabel(QStringLiteral("square.grid.2x2"), tileSymbolSize, Theme::accent);
     tile->setTile(Theme::pale, tileCornerRadius, QSize(tileSize, tileSize));

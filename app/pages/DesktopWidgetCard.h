@@ -8,7 +8,7 @@
 class AppModel;
 class SectionTitle;
 class SettingToggleRow;
-class ParagraphText;
+class ThemedLabel;
 
 /// The desktop-widget card of the settings page: the switch and how to add the widget.
 class DesktopWidgetCard final : public QWidget
@@ -39,5 +39,5 @@ private:
 
     SectionTitle *m_title;
     SettingToggleRow *m_toggle;
-    ParagraphText *m_instructions;
+    ThemedLabel *m_instructions;
 };

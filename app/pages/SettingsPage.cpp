@@ -44,9 +44,6 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     , m_startup(new StartupCard(model))
 {
     auto *container = new PageContainer(maxContentWidth, spacing);
-    // The scroll area keeps its content at least as tall as the content's minimum, which the
-    // wrapping texts make very tall at their narrowest; let the height for the actual width count.
-    container->widget()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(card(m_interval));

@@ -114,6 +114,7 @@ QWidget *FullScreenRestView::buildGuidance()
     m_guidance = new ThemedLabel(QString(), Theme::font(guidanceSize), Theme::ink);
     m_guidance->setWordWrap(true);
     m_guidance->setAlignment(Qt::AlignCenter);
+    m_guidance->setLineSpacing(guidanceLineSpacing);
     m_chip = new PracticeChip;
     layout->addWidget(m_guidance);
     layout->addWidget(m_chip, 0, Qt::AlignHCenter);

@@ -36,6 +36,7 @@ public:
 
     static constexpr int columnSpacing = 20;
     static constexpr int guidanceSize = 20;
+    static constexpr qreal guidanceLineSpacing = 7;
     static constexpr int guidanceMinimumHeight = 72;
 
 protected:

@@ -24,6 +24,7 @@ ReminderPracticeCard::ReminderPracticeCard(const Practice &practice, AppLanguage
     m_detail = new ThemedLabel(Localization::text(QString(prefix + QStringLiteral(".detail")), language),
                                Theme::font(13), Theme::secondary, this);
     m_detail->setWordWrap(true);
+    m_detail->setLineSpacing(detailLineSpacing);
 
     // The tile is drawn by the card; the widget only holds its place in the row.
     m_tile->setFixedSize(tileSize, tileSize);

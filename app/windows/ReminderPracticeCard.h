@@ -27,6 +27,7 @@ public:
     static constexpr int tileSize = 44;
     static constexpr qreal tileCornerRadius = 12;
     static constexpr qreal symbolSize = 22;
+    static constexpr qreal detailLineSpacing = 4;
 
     /// As wide as it may grow; the column narrows it where it has less room.
     QSize sizeHint() const override;

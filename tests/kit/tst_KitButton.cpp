@@ -88,6 +88,7 @@ void settle(KitButton &button)
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(QuietCapsuleButton::SymbolPlacement)
 
 class tst_KitButton final : public QObject
 {
@@ -253,6 +254,54 @@ private Q_SLOTS:
         EndControlButton longEnd(title);
         const int textWidth = int(std::ceil(QFontMetricsF(longEnd.font()).horizontalAdvance(title)));
         QCOMPARE(longEnd.sizeHint(), QSize(textWidth + 48, 46));
+    }
+
+    void capsuleSymbolSitsOnItsSide_data()
+    {
+        QTest::addColumn<QuietCapsuleButton::SymbolPlacement>("placement");
+        QTest::addColumn<qreal>("spacing");
+        QTest::newRow("leading") << QuietCapsuleButton::SymbolPlacement::leading
+                                 << QuietCapsuleButton::leadingSymbolSpacing;
+        QTest::newRow("trailing") << QuietCapsuleButton::SymbolPlacement::trailing
+                                  << QuietCapsuleButton::trailingSymbolSpacing;
+    }
+
+    /// The symbol widens the capsule by its size and spacing and is drawn in its own slot at the
+    /// padding on its side: two symbols differ only there, the text does not move.
+    void capsuleSymbolSitsOnItsSide()
+    {
+        QFETCH(QuietCapsuleButton::SymbolPlacement, placement);
+        QFETCH(qreal, spacing);
+        constexpr qreal padding = 12;
+        constexpr qreal symbolSize = 10;
+        QuietCapsuleButton button(QStringLiteral("Change"), QuietCapsuleButton::Emphasis::tinted, 5, padding);
+        const int plainWidth = button.sizeHint().width();
+        button.setSymbol(QStringLiteral("plus"), placement, symbolSize);
+        QVERIFY(std::abs(button.sizeHint().width() - (plainWidth + symbolSize + spacing)) <= 1);
+        button.resize(button.sizeHint());
+        const QImage plus = KitPixels::render(button);
+        button.setSymbol(QStringLiteral("bell.badge"), placement, symbolSize);
+        const QImage bell = KitPixels::render(button);
+
+        int first = plus.width();
+        int last = -1;
+        for (int y = 0; y < plus.height(); ++y) {
+            for (int x = 0; x < plus.width(); ++x) {
+                if (plus.pixel(x, y) != bell.pixel(x, y)) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        QVERIFY(last >= 0);
+        const qreal slotLeft = placement == QuietCapsuleButton::SymbolPlacement::leading
+                                   ? padding
+                                   : button.width() - padding - symbolSize;
+        QVERIFY2(first >= slotLeft - 1 && last <= slotLeft + symbolSize + 1,
+                 qPrintable(QStringLiteral("symbols differ in columns %1-%2, slot at %3")
+                                .arg(first)
+                                .arg(last)
+                                .arg(slotLeft)));
     }
 
 private:

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ModelHarness.h"
-#include "ParagraphText.h"
 #include "QuietNoticeBanner.h"
 #include "SegmentedControl.h"
 #include "SettingsPage.h"
@@ -54,8 +53,6 @@ public:
             if (label->isVisibleTo(page.get()))
                 texts.append(label->text());
         }
-        for (const ParagraphText *paragraph : page->findChildren<ParagraphText *>())
-            texts.append(paragraph->text());
         for (const QAbstractButton *button : page->findChildren<QAbstractButton *>()) {
             if (button->isVisibleTo(page.get()) && !button->text().isEmpty())
                 texts.append(button->text());

@@ -1,7 +1,6 @@
 #include "EffectPickerPill.h"
 
 #include "KitPainting.h"
-#include "Symbols.h"
 #include "Theme.h"
 
 #include <QPainter>
@@ -10,7 +9,7 @@
 EffectPickerPill::EffectPickerPill(const QString &symbol, const QString &title, QWidget *parent)
     // A plain button: no pressed look of its own.
     : KitButton(hoverDurationMs, 0, parent)
-    , m_symbol(symbol)
+    , m_symbol{symbol, symbolSize, spacing, false}
     , m_selection(selectionDurationMs)
 {
     setText(title);
@@ -31,15 +30,9 @@ void EffectPickerPill::setSelected(bool selected)
 
 QSize EffectPickerPill::sizeHint() const
 {
-    const QFontMetricsF metrics(font());
-    const qreal width = symbolSize + spacing + metrics.horizontalAdvance(text()) + 2 * horizontalPadding;
-    const qreal height = std::max(metrics.height(), symbolSize) + 2 * verticalPadding;
-    return {int(std::ceil(width)), int(std::ceil(height))};
-}
-
-QSize EffectPickerPill::minimumSizeHint() const
-{
-    return sizeHint();
+    const QSizeF label = KitPainting::labelSize(font(), text(), m_symbol);
+    return {int(std::ceil(label.width() + 2 * horizontalPadding)),
+            int(std::ceil(label.height() + 2 * verticalPadding))};
 }
 
 void EffectPickerPill::paintEvent(QPaintEvent *)
@@ -49,7 +42,7 @@ void EffectPickerPill::paintEvent(QPaintEvent *)
     const qreal hover = hoverAmount();
     const QColor idleLabel = mix(Theme::secondary.resolve(), Theme::ink.resolve(), hover);
     const QColor idleFill = mix(Theme::softHover.resolve(0), Theme::softHover.resolve(), hover);
-    const QColor label = mix(idleLabel, Theme::app.resolve(), selection);
+    const QColor labelColor = mix(idleLabel, Theme::app.resolve(), selection);
     const QColor fill = mix(idleFill, Theme::accent.resolve(), selection);
 
     QPainter painter(this);
@@ -59,12 +52,5 @@ void EffectPickerPill::paintEvent(QPaintEvent *)
 
     const QRectF content =
         bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
-    const qreal textWidth = QFontMetricsF(font()).horizontalAdvance(text());
-    const qreal left = content.center().x() - (symbolSize + spacing + textWidth) / 2;
-    Symbols::paint(painter, QRectF(left, content.top(), symbolSize, content.height()), m_symbol, label,
-                   symbolSize);
-    painter.setFont(font());
-    painter.setPen(label);
-    painter.drawText(QRectF(left + symbolSize + spacing, content.top(), textWidth, content.height()),
-                     Qt::AlignCenter | Qt::TextSingleLine, text());
+    KitPainting::label(painter, content, font(), text(), m_symbol, labelColor);
 }

@@ -2,6 +2,7 @@
 
 #include "EaseOutTransition.h"
 #include "KitButton.h"
+#include "KitPainting.h"
 
 /// One pill of the reminder effect picker: a symbol and a title in a capsule, filled with the
 /// accent while selected and with a soft fill under the pointer. Its tooltip is its title.
@@ -13,7 +14,7 @@ class EffectPickerPill final : public KitButton
 public:
     EffectPickerPill(const QString &symbol, const QString &title, QWidget *parent = nullptr);
 
-    const QString &symbol() const { return m_symbol; }
+    const QString &symbol() const { return m_symbol.name; }
     bool isSelected() const { return m_selection.isOn(); }
     EaseOutTransition &selection() { return m_selection; }
     /// Eases into the new look once on screen; a pill not yet shown takes it at once.
@@ -28,12 +29,11 @@ public:
     static constexpr int selectionDurationMs = 140;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_symbol;
+    KitPainting::SideSymbol m_symbol;
     EaseOutTransition m_selection;
 };
