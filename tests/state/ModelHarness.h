@@ -73,8 +73,10 @@ public:
         QVERIFY(!BreakLog::save(sessions, historyPath()));
     }
 
-    /// Builds the model; its start-up task is still waiting in the event queue.
-    AppModel &build()
+    /// Builds the model; its start-up task is still waiting in the event queue. Window
+    /// controllers given here take the place of the fakes (whose records then stay empty).
+    AppModel &build(std::unique_ptr<ReminderOverlayController> reminderWindow = nullptr,
+                    std::unique_ptr<FullScreenRestController> restWindow = nullptr)
     {
         AppModel::Services services;
         services.clock = &clock;
@@ -89,8 +91,14 @@ public:
         auto wakeSource = std::make_unique<WakeSource>();
         wake = wakeSource.get();
         services.wakeSource = std::move(wakeSource);
-        services.reminderWindow = std::make_unique<FakeReminderOverlay>(overlay);
-        services.restWindow = std::make_unique<FakeFullScreenRest>(rest);
+        if (reminderWindow)
+            services.reminderWindow = std::move(reminderWindow);
+        else
+            services.reminderWindow = std::make_unique<FakeReminderOverlay>(overlay);
+        if (restWindow)
+            services.restWindow = std::move(restWindow);
+        else
+            services.restWindow = std::make_unique<FakeFullScreenRest>(rest);
         services.appearance = std::make_unique<FakeAppearanceSwitch>(appearance);
         services.activator = std::make_unique<FakeApplicationActivator>(activations);
         model = std::make_unique<AppModel>(std::move(services));
@@ -98,9 +106,10 @@ public:
     }
 
     /// Builds the model and lets its start-up task run.
-    AppModel &start()
+    AppModel &start(std::unique_ptr<ReminderOverlayController> reminderWindow = nullptr,
+                    std::unique_ptr<FullScreenRestController> restWindow = nullptr)
     {
-        build();
+        build(std::move(reminderWindow), std::move(restWindow));
         runPostedTasks();
         return *model;
     }

@@ -47,28 +47,11 @@ public:
     /// Builds the model with the real controllers and lets its start-up task run.
     AppModel &start()
     {
-        AppModel::Services services;
-        services.clock = &fakes.clock;
-        services.timeZone = &fakes.zone;
-        services.dataFolderBase = fakes.data.path();
-        services.sounds = &fakes.sounds;
-        auto center = std::make_unique<FakeNotificationCenter>(fakes.notifications);
-        fakes.center = center.get();
-        services.notifications = std::move(center);
-        services.loginItem = std::make_unique<FakeLoginItem>(fakes.loginItem);
-        services.widgetReloader = std::make_unique<FakeWidgetReloader>(fakes.reloads);
-        services.wakeSource = std::make_unique<WakeSource>();
         auto overlay = std::make_unique<BreakReminderWindowController>(fakes.clock);
         reminder = overlay.get();
-        services.reminderWindow = std::move(overlay);
         auto restWindow = std::make_unique<FullScreenRestWindowController>(fakes.clock);
         rest = restWindow.get();
-        services.restWindow = std::move(restWindow);
-        services.appearance = std::make_unique<FakeAppearanceSwitch>(fakes.appearance);
-        services.activator = std::make_unique<FakeApplicationActivator>(fakes.activations);
-        fakes.model = std::make_unique<AppModel>(std::move(services));
-        ModelHarness::runPostedTasks();
-        return *fakes.model;
+        return fakes.start(std::move(overlay), std::move(restWindow));
     }
 
     AppModel &model() { return *fakes.model; }
