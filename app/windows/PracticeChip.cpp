@@ -3,7 +3,6 @@
 #include "KitPainting.h"
 #include "Localization.h"
 #include "Practice.h"
-#include "Symbols.h"
 #include "Theme.h"
 
 #include <QPainter>
@@ -31,10 +30,14 @@ void PracticeChip::setPractice(const Practice &practice, AppLanguage language)
 
 QSize PracticeChip::sizeHint() const
 {
-    const QFontMetricsF metrics(font());
-    const qreal width = 2 * horizontalPadding + symbolSize + spacing + metrics.horizontalAdvance(m_title);
-    const qreal height = 2 * verticalPadding + std::max(metrics.height(), symbolSize);
-    return {int(std::ceil(width)), int(std::ceil(height))};
+    const QSizeF content = KitPainting::labelSize(font(), m_title, symbol());
+    return {int(std::ceil(content.width() + 2 * horizontalPadding)),
+            int(std::ceil(content.height() + 2 * verticalPadding))};
+}
+
+KitPainting::SideSymbol PracticeChip::symbol() const
+{
+    return {m_symbol, symbolSize, spacing};
 }
 
 void PracticeChip::paintEvent(QPaintEvent *)
@@ -44,14 +47,7 @@ void PracticeChip::paintEvent(QPaintEvent *)
     const QRectF bounds = rect();
     KitPainting::fill(painter, bounds, -1, Theme::app.resolve(surfaceOpacity));
     KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
-
-    const QColor color = Theme::accent.resolve();
-    const QRectF content =
-        bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
-    Symbols::paint(painter, QRectF(content.left(), content.top(), symbolSize, content.height()), m_symbol,
-                   color, symbolSize);
-    painter.setFont(font());
-    painter.setPen(color);
-    painter.drawText(content.adjusted(symbolSize + spacing, 0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, m_title);
+    KitPainting::label(painter,
+                       bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
+                       font(), m_title, symbol(), Theme::accent.resolve());
 }

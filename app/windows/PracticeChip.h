@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "KitPainting.h"
 
 #include <QWidget>
 
@@ -33,6 +34,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    KitPainting::SideSymbol symbol() const;
+
     QString m_practiceID;
     QString m_symbol;
     QString m_title;

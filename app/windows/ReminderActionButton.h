@@ -21,7 +21,6 @@ public:
     static constexpr int hoverDurationMs = 140;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
     /// Text, fill and outline for the primary or quiet button, `hover` from 0 (pointer
     /// elsewhere) to 1 (over it).
