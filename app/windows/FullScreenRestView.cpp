@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 using Phase = BreakTimer::Phase;
@@ -56,7 +57,7 @@ FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWid
     m_dial->setDuration(AppModel::breakDuration);
 
     auto *column = new QVBoxLayout(m_column);
-    column->setContentsMargins(32, 0, 32, 28);
+    column->setContentsMargins(columnInset, 0, columnInset, 28);
     column->setSpacing(columnSpacing);
     column->addWidget(buildTopBar());
     column->addStretch(1);
@@ -82,13 +83,13 @@ QWidget *FullScreenRestView::buildTopBar()
 
     auto *bar = new QWidget;
     m_topBar = new QGridLayout(bar);
-    m_topBar->setContentsMargins(32, 24, 32, 0);
+    m_topBar->setContentsMargins(topBarInset, topBarTop, topBarInset, 0);
+    m_topBar->setVerticalSpacing(pickerLineSpacing);
     auto *row = new QHBoxLayout;
     row->addWidget(m_status, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row->addWidget(m_exit, 0, Qt::AlignVCenter);
     m_topBar->addLayout(row, 0, 0);
-    showPicker(m_model.settings().language);
     return bar;
 }
 
@@ -101,7 +102,21 @@ void FullScreenRestView::showPicker(AppLanguage language)
     m_picker = new ReminderEffectPicker(&m_model.reminderEffectState(), language);
     m_pickerLanguage = language;
     connect(m_picker, &ReminderEffectPicker::effectPicked, &m_model, &AppModel::setReminderEffect);
-    m_topBar->addWidget(m_picker, 0, 0, Qt::AlignCenter);
+    m_topBar->addWidget(m_picker, m_pickerLine, 0, Qt::AlignCenter);
+}
+
+void FullScreenRestView::placePicker()
+{
+    // Centred over the row while it clears the status and the exit button on both sides; on a
+    // narrow screen it takes a line of its own below them instead of covering either.
+    const int rowWidth = width() - 2 * (columnInset + topBarInset);
+    const int beside = std::max(m_status->sizeHint().width(), m_exit->sizeHint().width()) + pickerClearance;
+    const int line = rowWidth - m_picker->sizeHint().width() >= 2 * beside ? 0 : 1;
+    if (line == m_pickerLine)
+        return;
+    m_pickerLine = line;
+    m_topBar->removeWidget(m_picker);
+    m_topBar->addWidget(m_picker, line, 0, Qt::AlignCenter);
 }
 
 QWidget *FullScreenRestView::buildGuidance()
@@ -173,6 +188,7 @@ void FullScreenRestView::refresh()
     m_toggle->setText(m_model.timerActionText());
     m_toggle->setSymbol(toggleSymbol(phase));
     m_end->setText(Localization::text(phase == Phase::completed ? u"rest.complete" : u"rest.end", language));
+    placePicker();
 }
 
 void FullScreenRestView::paintEvent(QPaintEvent *)
@@ -195,4 +211,5 @@ void FullScreenRestView::applyGeometry()
     m_veil->setGradient(
         {veilInnerOpacity, veilMiddleOpacity, veilStartPerDial * m_dialSize, veilEndPerDial * m_dialSize});
     m_dial->setDialSize(m_dialSize);
+    placePicker();
 }

@@ -38,6 +38,13 @@ public:
     static constexpr int guidanceSize = 20;
     static constexpr qreal guidanceLineSpacing = 7;
     static constexpr int guidanceMinimumHeight = 72;
+    static constexpr int columnInset = 32;
+    static constexpr int topBarInset = 32;
+    static constexpr int topBarTop = 24;
+    /// Least room between the centred effect picker and the status or the exit button.
+    static constexpr int pickerClearance = 12;
+    /// Between the status row and the picker when it takes a line of its own.
+    static constexpr int pickerLineSpacing = 12;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,6 +55,7 @@ private:
     QWidget *buildGuidance();
     QBoxLayout *buildControls();
     void showPicker(AppLanguage language);
+    void placePicker();
     void refresh();
     void endPressed();
     void applyGeometry();
@@ -63,6 +71,7 @@ private:
     StatusPill *m_status = nullptr;
     ReminderEffectPicker *m_picker = nullptr;
     AppLanguage m_pickerLanguage = AppLanguage::english;
+    int m_pickerLine = 0;
     QuietCapsuleButton *m_exit = nullptr;
     QuietDial *m_dial;
     ThemedLabel *m_guidance = nullptr;

@@ -6,6 +6,7 @@
 #include "PracticeChip.h"
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
+#include "ReminderEffectPicker.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void escapeLeavesFullScreenOnly();
     void effectPickerChangesTheSettingAndTheNextOverlay();
     void followsTheLanguage();
+    void headerKeepsClear_data();
+    void headerKeepsClear();
 
 private:
     /// A running break shown full screen.
@@ -263,6 +266,51 @@ void tst_FullScreenRestWindow::followsTheLanguage()
     const QList<EffectPickerPill *> pills = harness.rest->window()->findChildren<EffectPickerPill *>();
     QCOMPARE(pills.size(), qsizetype(allCases<ReminderEffect>().size()));
     QCOMPARE(pills.first()->text(), japanese(u"reminder.effect.soundRipple"));
+}
+
+void tst_FullScreenRestWindow::headerKeepsClear_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<bool>("pickerInTheRow");
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::japanese}) {
+        const QByteArray name = rawValue(language).toLatin1();
+        QTest::newRow("800x600 " + name) << QSize(800, 600) << language << false;
+        QTest::newRow("1280x720 " + name) << QSize(1280, 720) << language << true;
+        QTest::newRow("1440x900 " + name) << QSize(1440, 900) << language << true;
+    }
+}
+
+void tst_FullScreenRestWindow::headerKeepsClear()
+{
+    QFETCH(QSize, size);
+    QFETCH(AppLanguage, language);
+    QFETCH(bool, pickerInTheRow);
+    AppSettings settings = ModelHarness::englishDefaults();
+    settings.language = language;
+    WindowHarness harness(settings);
+    AppModel &model = harness.start();
+    model.startBreak();
+    // Wide first, so a narrow size has to move the picker out of the row it started in.
+    FullScreenRestView view(model, harness.fakes.clock);
+    view.resize(1440, 900);
+    view.show();
+    view.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto frame = [&view](const QWidget *widget) {
+        return QRect(widget->mapTo(&view, QPoint()), widget->size());
+    };
+    const QRect picker = frame(view.findChild<ReminderEffectPicker *>());
+    const QRect exit = frame(view.findChild<QuietCapsuleButton *>(QStringLiteral("exit")));
+    const QRect status = frame(view.findChild<StatusPill *>());
+    QVERIFY2(!picker.intersects(exit), qPrintable(QStringLiteral("picker %1, exit %2")
+                                                      .arg(QTest::toString(picker), QTest::toString(exit))));
+    QVERIFY(!picker.intersects(status));
+    QVERIFY(view.rect().contains(picker));
+    QCOMPARE(picker.center().x(), view.rect().center().x());
+    QCOMPARE(qAbs(picker.center().y() - exit.center().y()) <= 1, pickerInTheRow);
 }
 
 OSTREL_WINDOWS_TEST_MAIN(tst_FullScreenRestWindow)
