@@ -2,7 +2,6 @@
 
 #include "BreakReminderView.h"
 #include "CoverGeometry.h"
-#include "ReminderWindow.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -12,30 +11,18 @@ BreakReminderWindowController::BreakReminderWindowController(const Clock &clock)
     : m_clock(clock)
 {}
 
-BreakReminderWindowController::~BreakReminderWindowController()
-{
-    delete m_window;
-}
-
 void BreakReminderWindowController::present(const Practice &practice, AppLanguage language,
                                             ReminderEffectState &effectState,
                                             ReminderOverlayCallbacks callbacks)
 {
-    if (m_window) {
-        m_window->bringToFront();
-        return;
-    }
-    m_window = new ReminderWindow(
-        new BreakReminderView(practice, language, effectState, std::move(callbacks), m_clock));
-    m_window->cover(targetScreen());
+    m_window.present(
+        [&] { return new BreakReminderView(practice, language, effectState, std::move(callbacks), m_clock); },
+        &targetScreen);
 }
 
 void BreakReminderWindowController::close()
 {
-    if (!m_window)
-        return;
-    m_window->dismiss();
-    m_window = nullptr;
+    m_window.close();
 }
 
 QScreen *BreakReminderWindowController::targetScreen()

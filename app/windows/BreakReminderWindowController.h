@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Clock.h"
+#include "CoverWindowSlot.h"
 #include "ReminderOverlayController.h"
 #include "ReminderWindow.h"
-
-#include <QPointer>
 
 class QScreen;
 
@@ -18,18 +17,17 @@ class BreakReminderWindowController final : public ReminderOverlayController
 public:
     /// `clock` times the animated backdrop and must outlive the controller.
     explicit BreakReminderWindowController(const Clock &clock = Clock::system());
-    ~BreakReminderWindowController() override;
 
     void present(const Practice &practice, AppLanguage language, ReminderEffectState &effectState,
                  ReminderOverlayCallbacks callbacks) override;
     void close() override;
 
     /// The window on screen, or null.
-    ReminderWindow *window() const { return m_window; }
+    ReminderWindow *window() const { return m_window.window(); }
 
 private:
     static QScreen *targetScreen();
 
     const Clock &m_clock;
-    QPointer<ReminderWindow> m_window;
+    CoverWindowSlot<ReminderWindow> m_window;
 };

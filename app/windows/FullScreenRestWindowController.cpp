@@ -1,7 +1,6 @@
 #include "FullScreenRestWindowController.h"
 
 #include "FullScreenRestView.h"
-#include "FullScreenRestWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -10,27 +9,14 @@ FullScreenRestWindowController::FullScreenRestWindowController(const Clock &cloc
     : m_clock(clock)
 {}
 
-FullScreenRestWindowController::~FullScreenRestWindowController()
-{
-    delete m_window;
-}
-
 void FullScreenRestWindowController::present(AppModel &model)
 {
-    if (m_window) {
-        m_window->bringToFront();
-        return;
-    }
-    m_window = new FullScreenRestWindow(new FullScreenRestView(model, m_clock));
-    m_window->cover(targetScreen());
+    m_window.present([&] { return new FullScreenRestView(model, m_clock); }, &targetScreen);
 }
 
 void FullScreenRestWindowController::close()
 {
-    if (!m_window)
-        return;
-    m_window->dismiss();
-    m_window = nullptr;
+    m_window.close();
 }
 
 QScreen *FullScreenRestWindowController::targetScreen()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "Clock.h"
+#include "CoverWindowSlot.h"
 #include "FullScreenRestController.h"
 #include "FullScreenRestWindow.h"
-
-#include <QPointer>
 
 class QScreen;
 
@@ -21,18 +20,17 @@ public:
 
     /// `clock` gives the dial and the backdrop the current time and must outlive the controller.
     explicit FullScreenRestWindowController(const Clock &clock = Clock::system());
-    ~FullScreenRestWindowController() override;
 
     void present(AppModel &model) override;
     void close() override;
-    bool isPresented() const override { return !m_window.isNull(); }
+    bool isPresented() const override { return m_window.window() != nullptr; }
 
     /// The window on screen, or null.
-    FullScreenRestWindow *window() const { return m_window; }
+    FullScreenRestWindow *window() const { return m_window.window(); }
 
 private:
     static QScreen *targetScreen();
 
     const Clock &m_clock;
-    QPointer<FullScreenRestWindow> m_window;
+    CoverWindowSlot<FullScreenRestWindow> m_window;
 };

@@ -47,7 +47,7 @@ void PracticeChip::paintEvent(QPaintEvent *)
     const QRectF bounds = rect();
     KitPainting::fill(painter, bounds, -1, Theme::app.resolve(surfaceOpacity));
     KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
-    KitPainting::label(painter,
-                       bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
-                       font(), m_title, symbol(), Theme::accent.resolve());
+    KitPainting::label(
+        painter, bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
+        font(), m_title, symbol(), Theme::accent.resolve());
 }

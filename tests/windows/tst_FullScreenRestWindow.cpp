@@ -305,8 +305,9 @@ void tst_FullScreenRestWindow::headerKeepsClear()
     const QRect picker = frame(view.findChild<ReminderEffectPicker *>());
     const QRect exit = frame(view.findChild<QuietCapsuleButton *>(QStringLiteral("exit")));
     const QRect status = frame(view.findChild<StatusPill *>());
-    QVERIFY2(!picker.intersects(exit), qPrintable(QStringLiteral("picker %1, exit %2")
-                                                      .arg(QTest::toString(picker), QTest::toString(exit))));
+    QVERIFY2(
+        !picker.intersects(exit),
+        qPrintable(QStringLiteral("picker %1, exit %2").arg(QTest::toString(picker), QTest::toString(exit))));
     QVERIFY(!picker.intersects(status));
     QVERIFY(view.rect().contains(picker));
     QCOMPARE(picker.center().x(), view.rect().center().x());
