@@ -1,5 +1,6 @@
 #include "LineSpacedText.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "PracticeOptionRow.h"
 #include "PracticePage.h"
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void startButtonStartsOrReturns_data();
     void startButtonStartsOrReturns();
     void followsTheLanguage();
+    void screenshots_data();
+    void screenshots();
 };
 
 void TestPracticePage::listsThePractices()
@@ -302,6 +305,26 @@ void TestPracticePage::followsTheLanguage()
     for (const PracticeOptionRow *row : practice.rows())
         QCOMPARE(row->title(),
                  text(QString(QStringLiteral("practice.") + row->practice().id + QStringLiteral(".title"))));
+}
+
+void TestPracticePage::screenshots_data()
+{
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("en") << AppLanguage::english << Phase::ready;
+    QTest::newRow("ja-running") << AppLanguage::japanese << Phase::running;
+}
+
+void TestPracticePage::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
+        QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
+    QFETCH(AppLanguage, language);
+    QFETCH(Phase, phase);
+    PracticePageFixture practice(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    practice.fixture.reach(phase);
+    PageTestSupport::saveScreenshots(*practice.fixture.page,
+                                     QStringLiteral("practice-") + QTest::currentDataTag());
 }
 
 QTEST_MAIN(TestPracticePage)

@@ -1,6 +1,7 @@
 #include "EndControlButton.h"
 #include "LineSpacedText.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void followsTheLanguage_data();
     void followsTheLanguage();
     void longDetailWrapsInTheColumn();
+    void screenshots_data();
+    void screenshots();
 };
 
 void TestRestPage::showsEachPhase_data()
@@ -351,6 +354,26 @@ void TestRestPage::longDetailWrapsInTheColumn()
     QVERIFY(detail->sizeHint().width() > detail->width());
     QVERIFY(detail->height() >= detail->heightForWidth(detail->width()));
     QVERIFY(detail->heightForWidth(detail->width()) > detail->heightForWidth(detail->sizeHint().width()));
+}
+
+void TestRestPage::screenshots_data()
+{
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("en") << AppLanguage::english << Phase::ready;
+    QTest::newRow("en-running") << AppLanguage::english << Phase::running;
+    QTest::newRow("ja-completed") << AppLanguage::japanese << Phase::completed;
+}
+
+void TestRestPage::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
+        QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
+    QFETCH(AppLanguage, language);
+    QFETCH(Phase, phase);
+    RestPageFixture rest(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    rest.fixture.reach(phase);
+    PageTestSupport::saveScreenshots(*rest.fixture.page, QStringLiteral("rest-") + QTest::currentDataTag());
 }
 
 QTEST_MAIN(TestRestPage)
