@@ -4,7 +4,6 @@
 #include "AboutWebsiteCard.h"
 #include "AppModel.h"
 #include "ApplicationIconImage.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageHeader.h"
@@ -119,9 +118,10 @@ QWidget *AboutPage::buildIdentityCard()
 QWidget *AboutPage::buildDescriptionCard()
 {
     m_introTitle = new SectionTitle(QString());
-    m_description =
-        new LineSpacedText(QString(), Theme::font(descriptionSize), Theme::secondary, descriptionLineSpacing);
+    m_description = new ThemedLabel(QString(), Theme::font(descriptionSize), Theme::secondary);
     m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setLineSpacing(descriptionLineSpacing);
     auto *card = new QuietCard(cardPadding, cardCornerRadius);
     card->setObjectName(QStringLiteral("descriptionCard"));
     card->contentLayout()->setSpacing(descriptionSpacing);

@@ -10,7 +10,6 @@
 class AboutFeatureRow;
 class AboutWebsiteCard;
 class AppModel;
-class LineSpacedText;
 class PageHeader;
 class SectionTitle;
 class ThemedLabel;
@@ -71,7 +70,7 @@ private:
     ThemedLabel *m_tagline = nullptr;
     ThemedLabel *m_version = nullptr;
     SectionTitle *m_introTitle = nullptr;
-    LineSpacedText *m_description = nullptr;
+    ThemedLabel *m_description = nullptr;
     SectionTitle *m_featuresTitle = nullptr;
     QList<AboutFeatureRow *> m_features;
     AboutWebsiteCard *m_website = nullptr;

@@ -2,7 +2,6 @@
 
 #include "AppModel.h"
 #include "DurationPill.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageHeader.h"
@@ -111,9 +110,10 @@ QWidget *PracticePage::buildDetailCard()
     names->addWidget(m_title);
     names->addWidget(m_guidance);
 
-    m_instructions = new LineSpacedText(QString(), Theme::font(instructionsSize), Theme::secondary,
-                                        instructionsLineSpacing);
+    m_instructions = new ThemedLabel(QString(), Theme::font(instructionsSize), Theme::secondary);
     m_instructions->setObjectName(QStringLiteral("detailInstructions"));
+    m_instructions->setWordWrap(true);
+    m_instructions->setLineSpacing(instructionsLineSpacing);
     m_start = new PrimaryButton(QString());
     m_start->setObjectName(QStringLiteral("start"));
     connect(m_start, &QAbstractButton::clicked, &m_model, &AppModel::startBreak);

@@ -7,7 +7,6 @@
 #include <optional>
 
 class AppModel;
-class LineSpacedText;
 class PageHeader;
 class PracticeOptionRow;
 class PrimaryButton;
@@ -69,6 +68,6 @@ private:
     SymbolTile *m_symbol = nullptr;
     ThemedLabel *m_title = nullptr;
     ThemedLabel *m_guidance = nullptr;
-    LineSpacedText *m_instructions = nullptr;
+    ThemedLabel *m_instructions = nullptr;
     PrimaryButton *m_start = nullptr;
 };

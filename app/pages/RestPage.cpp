@@ -2,7 +2,6 @@
 
 #include "AppModel.h"
 #include "EndControlButton.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
 #include "PageHeader.h"
@@ -111,9 +110,11 @@ QWidget *RestPage::buildDialCard()
     m_dial->setDialSize(dialSize);
     m_dial->setDuration(AppModel::breakDuration);
 
-    m_guidance = new LineSpacedText(QString(), Theme::font(guidanceSize), Theme::ink, guidanceLineSpacing);
+    m_guidance = new ThemedLabel(QString(), Theme::font(guidanceSize), Theme::ink);
     m_guidance->setObjectName(QStringLiteral("guidance"));
-    m_guidance->setAlignment(Qt::AlignHCenter);
+    m_guidance->setWordWrap(true);
+    m_guidance->setLineSpacing(guidanceLineSpacing);
+    m_guidance->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_guidance->setMinimumHeight(guidanceMinimumHeight);
     m_chip = new RestPracticeChip;
     m_chip->setObjectName(QStringLiteral("chip"));
@@ -170,9 +171,10 @@ QWidget *RestPage::buildPracticeCard()
     m_practiceName = new ThemedLabel(QString(), Theme::font(practiceTitleSize, QFont::Medium), Theme::ink);
     m_practiceName->setObjectName(QStringLiteral("practiceName"));
     m_practiceName->setWordWrap(true);
-    m_practiceDetail =
-        new LineSpacedText(QString(), Theme::font(detailSize), Theme::secondary, detailLineSpacing);
+    m_practiceDetail = new ThemedLabel(QString(), Theme::font(detailSize), Theme::secondary);
     m_practiceDetail->setObjectName(QStringLiteral("practiceDetail"));
+    m_practiceDetail->setWordWrap(true);
+    m_practiceDetail->setLineSpacing(detailLineSpacing);
 
     auto *names = new QVBoxLayout;
     names->setSpacing(practiceTextSpacing);

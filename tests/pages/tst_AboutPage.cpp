@@ -1,7 +1,6 @@
 #include "AboutFeatureRow.h"
 #include "AboutPage.h"
 #include "AboutWebsiteCard.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
@@ -50,8 +49,6 @@ private:
             if (label->isVisibleTo(page))
                 texts.append(label->text());
         }
-        for (const LineSpacedText *text : page->findChildren<LineSpacedText *>())
-            texts.append(text->text());
         return texts;
     }
 };

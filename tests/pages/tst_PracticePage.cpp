@@ -1,4 +1,3 @@
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
@@ -32,9 +31,9 @@ public:
     {
         return fixture.find<ThemedLabel>(QStringLiteral("detailGuidance"));
     }
-    LineSpacedText *instructions() const
+    ThemedLabel *instructions() const
     {
-        return fixture.find<LineSpacedText>(QStringLiteral("detailInstructions"));
+        return fixture.find<ThemedLabel>(QStringLiteral("detailInstructions"));
     }
     SymbolTile *detailSymbol() const { return fixture.find<SymbolTile>(QStringLiteral("detailSymbol")); }
     PrimaryButton *start() const { return fixture.find<PrimaryButton>(QStringLiteral("start")); }

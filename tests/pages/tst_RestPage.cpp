@@ -1,5 +1,4 @@
 #include "EndControlButton.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
@@ -33,15 +32,15 @@ public:
         return fixture.find<QuietCapsuleButton>(QStringLiteral("enterFullScreen"));
     }
     QuietDial *dial() const { return fixture.find<QuietDial>(QStringLiteral("dial")); }
-    LineSpacedText *guidance() const { return fixture.find<LineSpacedText>(QStringLiteral("guidance")); }
+    ThemedLabel *guidance() const { return fixture.find<ThemedLabel>(QStringLiteral("guidance")); }
     RestPracticeChip *chip() const { return fixture.find<RestPracticeChip>(QStringLiteral("chip")); }
     RoundControlButton *toggle() const { return fixture.find<RoundControlButton>(QStringLiteral("toggle")); }
     EndControlButton *end() const { return fixture.find<EndControlButton>(QStringLiteral("end")); }
     PrimaryButton *finish() const { return fixture.find<PrimaryButton>(QStringLiteral("finish")); }
     ThemedLabel *practiceName() const { return fixture.find<ThemedLabel>(QStringLiteral("practiceName")); }
-    LineSpacedText *practiceDetail() const
+    ThemedLabel *practiceDetail() const
     {
-        return fixture.find<LineSpacedText>(QStringLiteral("practiceDetail"));
+        return fixture.find<ThemedLabel>(QStringLiteral("practiceDetail"));
     }
 
     static void click(QAbstractButton *button)
@@ -347,7 +346,7 @@ void TestRestPage::longDetailWrapsInTheColumn()
     settings.selectedPracticeID = QStringLiteral("shoulders");
     RestPageFixture rest(settings);
 
-    LineSpacedText *detail = rest.practiceDetail();
+    ThemedLabel *detail = rest.practiceDetail();
     QCOMPARE(detail->parentWidget()->parentWidget()->width(), RestPage::columnWidth);
     QVERIFY(detail->width() <= RestPage::columnWidth - 2 * int(RestPage::sideCardPadding));
     // Wrapped onto more lines than its two, and given all the height they take.
