@@ -15,7 +15,6 @@
 #include "SectionTitle.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
-#include "WrappingColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -79,20 +78,21 @@ SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
 
     m_header = new PageHeader({}, {}, {});
     m_header->setTrailing(new StatusPill(dayText(), false));
-    auto *header = new WrappingColumn(0);
-    header->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(header);
+    container->contentLayout()->addWidget(m_header);
 
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(bodySpacing);
     row->addWidget(buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, Qt::AlignTop);
-    auto *column = new WrappingColumn(columnSpacing);
+    auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    column->contentLayout()->addWidget(buildCompletedCard());
-    column->contentLayout()->addWidget(buildNextCard());
-    column->contentLayout()->addWidget(buildHintCard());
+    auto *columnLayout = new QVBoxLayout(column);
+    columnLayout->setContentsMargins(0, 0, 0, 0);
+    columnLayout->setSpacing(columnSpacing);
+    columnLayout->addWidget(buildCompletedCard());
+    columnLayout->addWidget(buildNextCard());
+    columnLayout->addWidget(buildHintCard());
     row->addWidget(column, 0, Qt::AlignTop);
     container->contentLayout()->addWidget(body);
     container->contentLayout()->addStretch(1);

@@ -20,7 +20,6 @@
 #include "StatBlock.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
-#include "WrappingColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -109,9 +108,9 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(bodySpacing);
     row->addWidget(buildDialCard(), 1, Qt::AlignTop);
-    auto *column = new WrappingColumn(columnSpacing);
+    auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    QVBoxLayout *columnLayout = column->contentLayout();
+    QVBoxLayout *columnLayout = stack(column, columnSpacing);
     columnLayout->addWidget(buildNextBreakCard());
     columnLayout->addWidget(buildRhythmCard());
     columnLayout->addWidget(buildPracticeCard());
