@@ -40,6 +40,7 @@ constexpr int minutesInset = 20;
 constexpr int practiceCardSpacing = 12;
 constexpr int practiceHeadSpacing = 12;
 constexpr int practiceNameSpacing = 3;
+constexpr qreal practiceGuidanceLineSpacing = 4;
 constexpr qreal countdownSize = 38;
 constexpr qreal countdownLetterSpacing = -1.4;
 constexpr qreal offOpacity = 0.65;
@@ -261,6 +262,7 @@ QWidget *TodayPage::buildPracticeCard()
     m_practiceGuidance = new ThemedLabel({}, Theme::font(13), Theme::secondary);
     m_practiceGuidance->setObjectName(QStringLiteral("practiceGuidance"));
     m_practiceGuidance->setWordWrap(true);
+    m_practiceGuidance->setLineSpacing(practiceGuidanceLineSpacing);
     layout->addWidget(m_practiceGuidance);
 
     m_changePractice = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::tinted, 5, 11);
