@@ -9,7 +9,7 @@
 #include "PageHeader.h"
 #include "QuietCard.h"
 #include "SectionTitle.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -153,7 +153,7 @@ QWidget *AboutPage::buildPrivacyNote()
     auto *row = new QHBoxLayout(note);
     row->setContentsMargins(privacyPadding, 0, privacyPadding, 0);
     row->setSpacing(privacySpacing);
-    row->addWidget(new SymbolTile(QStringLiteral("lock.shield"), privacySymbolSize, Theme::secondary), 0,
+    row->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), privacySymbolSize, Theme::secondary), 0,
                    Qt::AlignVCenter);
     row->addWidget(m_privacy, 0, Qt::AlignVCenter);
     return note;

@@ -11,7 +11,7 @@
 #include "QuietDial.h"
 #include "QuietDivider.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -90,7 +90,7 @@ QWidget *PracticePage::buildListCard()
 
 QWidget *PracticePage::buildDetailCard()
 {
-    m_symbol = new SymbolTile(QString(), tileSymbolSize, Theme::accent);
+    m_symbol = new SymbolLabel(QString(), tileSymbolSize, Theme::accent);
     m_symbol->setObjectName(QStringLiteral("detailSymbol"));
     m_symbol->setTile(Theme::pale, tileSide, tileRadius);
     auto *top = new QHBoxLayout;

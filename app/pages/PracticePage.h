@@ -11,7 +11,7 @@ class PageHeader;
 class PracticeOptionRow;
 class PrimaryButton;
 class StatusPill;
-class SymbolTile;
+class SymbolLabel;
 class ThemedLabel;
 
 /// The page that chooses the practice of the next break: the four practices in a list, the
@@ -65,7 +65,7 @@ private:
     ThemedLabel *m_heading = nullptr;
     QList<PracticeOptionRow *> m_rows;
     ThemedLabel *m_note = nullptr;
-    SymbolTile *m_symbol = nullptr;
+    SymbolLabel *m_symbol = nullptr;
     ThemedLabel *m_title = nullptr;
     ThemedLabel *m_guidance = nullptr;
     ThemedLabel *m_instructions = nullptr;

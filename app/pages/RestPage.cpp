@@ -14,7 +14,7 @@
 #include "RoundControlButton.h"
 #include "SectionTitle.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 #include "TipRow.h"
@@ -165,7 +165,7 @@ QWidget *RestPage::buildColumn()
 QWidget *RestPage::buildPracticeCard()
 {
     m_practiceTitle = new SectionTitle(QString(), QString());
-    m_practiceSymbol = new SymbolTile(QString(), practiceSymbolSize, Theme::accent);
+    m_practiceSymbol = new SymbolLabel(QString(), practiceSymbolSize, Theme::accent);
     m_practiceSymbol->setObjectName(QStringLiteral("practiceSymbol"));
     m_practiceSymbol->setTile(Theme::pale, practiceTileSide, practiceTileRadius);
     m_practiceName = new ThemedLabel(QString(), Theme::font(practiceTitleSize, QFont::Medium), Theme::ink);

@@ -16,7 +16,7 @@ class RestPracticeChip;
 class RoundControlButton;
 class SectionTitle;
 class StatusPill;
-class SymbolTile;
+class SymbolLabel;
 class ThemedLabel;
 class TipRow;
 
@@ -84,7 +84,7 @@ private:
     RoundControlButton *m_toggle = nullptr;
     EndControlButton *m_end = nullptr;
     SectionTitle *m_practiceTitle = nullptr;
-    SymbolTile *m_practiceSymbol = nullptr;
+    SymbolLabel *m_practiceSymbol = nullptr;
     ThemedLabel *m_practiceName = nullptr;
     ThemedLabel *m_practiceDetail = nullptr;
     SectionTitle *m_stopTitle = nullptr;

@@ -8,7 +8,6 @@
 #include "PageContainer.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
-#include "PracticeIconTile.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "QuietCard.h"
@@ -19,6 +18,7 @@
 #include "SectionTitle.h"
 #include "StatBlock.h"
 #include "StatusPill.h"
+#include "SymbolLabel.h"
 #include "ThemedLabel.h"
 
 #include <QHBoxLayout>
@@ -40,6 +40,9 @@ constexpr int minutesInset = 20;
 constexpr int practiceCardSpacing = 12;
 constexpr int practiceHeadSpacing = 12;
 constexpr int practiceNameSpacing = 3;
+constexpr qreal practiceIconSide = 40;
+constexpr qreal practiceIconRadius = 11;
+constexpr qreal practiceSymbolSize = 19;
 constexpr qreal practiceGuidanceLineSpacing = 4;
 constexpr qreal countdownSize = 38;
 constexpr qreal countdownLetterSpacing = -1.4;
@@ -246,7 +249,9 @@ QWidget *TodayPage::buildPracticeCard()
     auto *headLayout = new QHBoxLayout(head);
     headLayout->setContentsMargins(0, 0, 0, 0);
     headLayout->setSpacing(practiceHeadSpacing);
-    m_practiceIcon = new PracticeIconTile;
+    m_practiceIcon = new SymbolLabel({}, practiceSymbolSize, Theme::accent);
+    m_practiceIcon->setObjectName(QStringLiteral("practiceIcon"));
+    m_practiceIcon->setTile(Theme::pale, practiceIconSide, practiceIconRadius);
     headLayout->addWidget(m_practiceIcon, 0, Qt::AlignVCenter);
     auto *names = new QWidget;
     auto *namesLayout = stack(names, practiceNameSpacing);

@@ -5,7 +5,7 @@
 #include "PracticePage.h"
 #include "PrimaryButton.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -35,7 +35,7 @@ public:
     {
         return fixture.find<ThemedLabel>(QStringLiteral("detailInstructions"));
     }
-    SymbolTile *detailSymbol() const { return fixture.find<SymbolTile>(QStringLiteral("detailSymbol")); }
+    SymbolLabel *detailSymbol() const { return fixture.find<SymbolLabel>(QStringLiteral("detailSymbol")); }
     PrimaryButton *start() const { return fixture.find<PrimaryButton>(QStringLiteral("start")); }
 
     QStringList selectedRows() const

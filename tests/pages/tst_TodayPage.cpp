@@ -1,7 +1,6 @@
 #include "Localization.h"
 #include "PageHeader.h"
 #include "PageTestSupport.h"
-#include "PracticeIconTile.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
@@ -9,6 +8,7 @@
 #include "ReminderCountdownView.h"
 #include "StatBlock.h"
 #include "StatusPill.h"
+#include "SymbolLabel.h"
 #include "ThemedLabel.h"
 #include "TodayPage.h"
 
@@ -254,14 +254,14 @@ private Q_SLOTS:
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Breathing 4–6"));
         QCOMPARE(page.label("practiceGuidance"),
                  QStringLiteral("Soften your jaw and let your shoulders drop"));
-        QCOMPARE(page.page.findChild<PracticeIconTile *>()->symbol(), QStringLiteral("wind"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("wind"));
 
         model.selectPractice(Practice::with(u"eyes"));
         reach(harness, Reach::paused);
         QCOMPARE(page.label("practiceLine"), QStringLiteral("Now / Eyes 20-20-20"));
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Eyes 20-20-20"));
         QCOMPARE(page.label("practiceGuidance"), QStringLiteral("Look far away and let your gaze soften"));
-        QCOMPARE(page.page.findChild<PracticeIconTile *>()->symbol(), QStringLiteral("eye"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("eye"));
     }
 
     void languageSwitch_data()
