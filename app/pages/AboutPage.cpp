@@ -6,6 +6,7 @@
 #include "ApplicationIconImage.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "QuietCard.h"
 #include "SectionTitle.h"
@@ -51,7 +52,7 @@ AboutPage::AboutPage(AppModel &model, const QString &websiteAddress, QWidget *pa
     , m_model(model)
     , m_header(new PageHeader(QString(), QString(), QString()))
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(buildIdentityCard());
@@ -64,10 +65,6 @@ AboutPage::AboutPage(AppModel &model, const QString &websiteAddress, QWidget *pa
         column->addWidget(m_website);
     }
     column->addWidget(buildPrivacyNote(), 0, Qt::AlignHCenter);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
 
     connect(&m_model, &AppModel::changed, this, &AboutPage::refresh);
     refresh();

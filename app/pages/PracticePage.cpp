@@ -4,6 +4,7 @@
 #include "DurationPill.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PracticeOptionRow.h"
 #include "PrimaryButton.h"
@@ -36,20 +37,10 @@ PracticePage::PracticePage(AppModel &model, QWidget *parent)
     m_status->setObjectName(QStringLiteral("status"));
     m_header->setTrailing(m_status);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildListCard(), 0, Qt::AlignTop);
-    row->addWidget(buildDetailCard(), 1, Qt::AlignTop);
-
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     container->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(body);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildListCard(), 0, buildDetailCard(), 1, bodySpacing));
 
     connect(&m_model, &AppModel::changed, this, &PracticePage::refresh);
     refresh();

@@ -4,6 +4,7 @@
 #include "EndControlButton.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
@@ -43,14 +44,6 @@ QString toggleSymbol(Phase phase)
     return QStringLiteral("play.fill");
 }
 
-QVBoxLayout *stack(QWidget *owner, int spacing)
-{
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 } // namespace
 
 RestPage::RestPage(AppModel &model, QWidget *parent)
@@ -61,20 +54,10 @@ RestPage::RestPage(AppModel &model, QWidget *parent)
 {
     m_header->setTrailing(buildHeaderTrailing());
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildDialCard(), 1, Qt::AlignTop);
-    row->addWidget(buildColumn(), 0, Qt::AlignTop);
-
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     container->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(body);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildDialCard(), 1, buildColumn(), 0, bodySpacing));
 
     connect(&m_model, &AppModel::changed, this, &RestPage::refresh);
     refresh();
@@ -119,7 +102,7 @@ QWidget *RestPage::buildDialCard()
     m_chip = new RestPracticeChip;
     m_chip->setObjectName(QStringLiteral("chip"));
     auto *guidance = new QWidget;
-    QVBoxLayout *guidanceLayout = stack(guidance, guidanceSpacing);
+    QVBoxLayout *guidanceLayout = PageLayout::stack(guidance, guidanceSpacing);
     guidanceLayout->addWidget(m_guidance);
     guidanceLayout->addWidget(m_chip, 0, Qt::AlignHCenter);
 
@@ -155,7 +138,7 @@ QWidget *RestPage::buildColumn()
 
     auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    QVBoxLayout *layout = stack(column, columnSpacing);
+    QVBoxLayout *layout = PageLayout::stack(column, columnSpacing);
     layout->addWidget(buildPracticeCard());
     layout->addWidget(buildStopCard());
     layout->addWidget(m_finish);

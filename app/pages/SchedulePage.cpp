@@ -5,6 +5,7 @@
 #include "DailySummary.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
 #include "PrimaryButton.h"
@@ -16,7 +17,6 @@
 #include "StatusPill.h"
 #include "ThemedLabel.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -71,30 +71,20 @@ SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
     , m_model(model)
     , m_calendar(model.timeZoneProvider())
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(container);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
     m_header->setTrailing(new StatusPill(dayText(), false));
     container->contentLayout()->addWidget(m_header);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, Qt::AlignTop);
     auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    auto *columnLayout = new QVBoxLayout(column);
-    columnLayout->setContentsMargins(0, 0, 0, 0);
-    columnLayout->setSpacing(columnSpacing);
+    QVBoxLayout *columnLayout = PageLayout::stack(column, columnSpacing);
     columnLayout->addWidget(buildCompletedCard());
     columnLayout->addWidget(buildNextCard());
     columnLayout->addWidget(buildHintCard());
-    row->addWidget(column, 0, Qt::AlignTop);
-    container->contentLayout()->addWidget(body);
+    container->contentLayout()->addWidget(PageLayout::sideBySide(
+        buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, column, 0, bodySpacing));
     container->contentLayout()->addStretch(1);
 
     connect(&m_model, &AppModel::changed, this, &SchedulePage::refresh);

@@ -4,6 +4,7 @@
 #include "DesktopWidgetCard.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PopUpMenuButton.h"
 #include "QuietCard.h"
@@ -43,7 +44,7 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     , m_desktopWidget(new DesktopWidgetCard(model))
     , m_startup(new StartupCard(model))
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(card(m_interval));
@@ -53,10 +54,6 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     column->addWidget(card(m_desktopWidget));
     column->addWidget(card(m_startup));
     column->addWidget(buildFooter(), 0, Qt::AlignLeft);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
 
     connect(&m_model, &AppModel::changed, this, &SettingsPage::refresh);
     refresh();

@@ -6,6 +6,7 @@
 #include "FilledRule.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
 #include "PrimaryButton.h"
@@ -60,14 +61,6 @@ QFont clockFont()
     return PageFonts::monospaced(13, QFont::Medium);
 }
 
-QVBoxLayout *stack(QWidget *owner, int spacing)
-{
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 /// A stack puts its spacing on both sides of a spacer, a box layout on neither.
 void addSpacer(QBoxLayout *layout, int minimum)
 {
@@ -98,8 +91,7 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     , m_clock(model.clock())
     , m_calendar(model.timeZoneProvider())
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
-    stack(this, 0)->addWidget(container);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
     m_statusPill = new StatusPill({}, false);
@@ -107,19 +99,14 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     m_header->setTrailing(m_statusPill);
     container->contentLayout()->addWidget(m_header);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildDialCard(), 1, Qt::AlignTop);
     auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    QVBoxLayout *columnLayout = stack(column, columnSpacing);
+    QVBoxLayout *columnLayout = PageLayout::stack(column, columnSpacing);
     columnLayout->addWidget(buildNextBreakCard());
     columnLayout->addWidget(buildRhythmCard());
     columnLayout->addWidget(buildPracticeCard());
-    row->addWidget(column, 0, Qt::AlignTop);
-    container->contentLayout()->addWidget(body);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildDialCard(), 1, column, 0, bodySpacing));
     container->contentLayout()->addStretch(1);
 
     connect(&m_model, &AppModel::changed, this, &TodayPage::refresh);
@@ -182,7 +169,7 @@ QWidget *TodayPage::buildNextBreakCard()
     countdownLayout->addWidget(m_countdownOff);
 
     auto *clock = new QWidget;
-    auto *clockLayout = stack(clock, clockStackSpacing);
+    auto *clockLayout = PageLayout::stack(clock, clockStackSpacing);
     m_clockText = new ThemedLabel({}, clockFont(), Theme::ink);
     m_clockText->setObjectName(QStringLiteral("clockText"));
     m_intervalText = new ThemedLabel({}, Theme::font(11), Theme::secondary);
@@ -254,7 +241,7 @@ QWidget *TodayPage::buildPracticeCard()
     m_practiceIcon->setTile(Theme::pale, practiceIconSide, practiceIconRadius);
     headLayout->addWidget(m_practiceIcon, 0, Qt::AlignVCenter);
     auto *names = new QWidget;
-    auto *namesLayout = stack(names, practiceNameSpacing);
+    auto *namesLayout = PageLayout::stack(names, practiceNameSpacing);
     m_practiceCaption = new ThemedLabel({}, Theme::font(11, QFont::Medium), Theme::secondary);
     m_practiceTitle = new ThemedLabel({}, Theme::font(15, QFont::Medium), Theme::ink);
     m_practiceTitle->setObjectName(QStringLiteral("practiceTitle"));
