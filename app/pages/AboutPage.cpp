@@ -8,9 +8,9 @@
 #include "PageContainer.h"
 #include "PageLayout.h"
 #include "PageHeader.h"
+#include "PrivacyNote.h"
 #include "QuietCard.h"
 #include "SectionTitle.h"
-#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -64,7 +64,8 @@ AboutPage::AboutPage(AppModel &model, const QString &websiteAddress, QWidget *pa
         m_website->setObjectName(QStringLiteral("website"));
         column->addWidget(m_website);
     }
-    column->addWidget(buildPrivacyNote(), 0, Qt::AlignHCenter);
+    m_privacy = new PrivacyNote;
+    column->addWidget(m_privacy, 0, Qt::AlignHCenter);
 
     connect(&m_model, &AppModel::changed, this, &AboutPage::refresh);
     refresh();
@@ -140,20 +141,6 @@ QWidget *AboutPage::buildFeaturesCard()
         card->contentLayout()->addWidget(row);
     }
     return card;
-}
-
-QWidget *AboutPage::buildPrivacyNote()
-{
-    m_privacy = new ThemedLabel(QString(), Theme::font(privacySize), Theme::secondary);
-    m_privacy->setObjectName(QStringLiteral("privacy"));
-    auto *note = new QWidget;
-    auto *row = new QHBoxLayout(note);
-    row->setContentsMargins(privacyPadding, 0, privacyPadding, 0);
-    row->setSpacing(privacySpacing);
-    row->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), privacySymbolSize, Theme::secondary), 0,
-                   Qt::AlignVCenter);
-    row->addWidget(m_privacy, 0, Qt::AlignVCenter);
-    return note;
 }
 
 void AboutPage::retranslate()

@@ -11,6 +11,7 @@ class AboutFeatureRow;
 class AboutWebsiteCard;
 class AppModel;
 class PageHeader;
+class PrivacyNote;
 class SectionTitle;
 class ThemedLabel;
 
@@ -49,17 +50,12 @@ public:
     static constexpr int descriptionSize = 14;
     static constexpr qreal descriptionLineSpacing = 6;
     static constexpr int featuresSpacing = 16;
-    static constexpr int privacySpacing = 6;
-    static constexpr qreal privacySymbolSize = 11;
-    static constexpr int privacySize = 12;
-    static constexpr int privacyPadding = 4;
 
 private:
     QString text(QStringView key) const;
     QWidget *buildIdentityCard();
     QWidget *buildDescriptionCard();
     QWidget *buildFeaturesCard();
-    QWidget *buildPrivacyNote();
     void refresh();
     void retranslate();
 
@@ -74,5 +70,5 @@ private:
     SectionTitle *m_featuresTitle = nullptr;
     QList<AboutFeatureRow *> m_features;
     AboutWebsiteCard *m_website = nullptr;
-    ThemedLabel *m_privacy = nullptr;
+    PrivacyNote *m_privacy = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "PageLayout.h"
 #include "PageHeader.h"
 #include "PopUpMenuButton.h"
+#include "PrivacyNote.h"
 #include "QuietCard.h"
 #include "QuietHoursCard.h"
 #include "ReminderIntervalCard.h"
@@ -14,9 +15,7 @@
 #include "SectionTitle.h"
 #include "SegmentedControl.h"
 #include "StartupCard.h"
-#include "SymbolLabel.h"
 #include "Theme.h"
-#include "ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -53,7 +52,8 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     column->addWidget(card(m_reminderStyle));
     column->addWidget(card(m_desktopWidget));
     column->addWidget(card(m_startup));
-    column->addWidget(buildFooter(), 0, Qt::AlignLeft);
+    m_privacy = new PrivacyNote;
+    column->addWidget(m_privacy, 0, Qt::AlignLeft);
 
     connect(&m_model, &AppModel::changed, this, &SettingsPage::refresh);
     refresh();
@@ -103,20 +103,6 @@ QWidget *SettingsPage::buildAppearanceRow()
     layout->addWidget(appearanceCard(m_themeTitle, m_theme), 1);
     layout->addWidget(appearanceCard(m_languageTitle, m_languageMenu), 1);
     return row;
-}
-
-QWidget *SettingsPage::buildFooter()
-{
-    m_privacy = new ThemedLabel(QString(), Theme::font(12), Theme::secondary);
-    m_privacy->setObjectName(QStringLiteral("privacyText"));
-    auto *footer = new QWidget;
-    auto *layout = new QHBoxLayout(footer);
-    layout->setContentsMargins(footerPadding, 0, footerPadding, 0);
-    layout->setSpacing(footerSpacing);
-    layout->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), 11, Theme::secondary), 0,
-                      Qt::AlignVCenter);
-    layout->addWidget(m_privacy, 0, Qt::AlignVCenter);
-    return footer;
 }
 
 void SettingsPage::refresh()

@@ -147,7 +147,7 @@ void TestAboutPage::websiteCardOnlyForAValidAddress()
     QVERIFY(card->y() > page.findChild<QWidget *>(QStringLiteral("featuresCard"))->geometry().bottom());
     QVERIFY(
         card->geometry().bottom() <
-        page.findChild<ThemedLabel *>(QStringLiteral("privacy"))->mapTo(card->parentWidget(), QPoint()).y());
+        page.findChild<ThemedLabel *>(QStringLiteral("privacyText"))->mapTo(card->parentWidget(), QPoint()).y());
 }
 
 void TestAboutPage::websiteCardOpensTheAddress()
