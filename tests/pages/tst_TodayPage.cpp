@@ -12,8 +12,6 @@
 #include "ThemedLabel.h"
 #include "TodayPage.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 using PageTestSupport::part;
@@ -309,14 +307,7 @@ private Q_SLOTS:
         QCOMPARE(page.label("reminderStatus"), Localization::text(u"today.reminderOnFull", language));
     }
 
-    void scrollsOnlyWhenTheContentDoesNotFit_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("scrolls");
-        QTest::newRow("room enough") << QSize(860, 700) << false;
-        QTest::newRow("too low") << QSize(860, 480) << true;
-        QTest::newRow("narrow and tall") << QSize(760, 760) << false;
-    }
+    void scrollsOnlyWhenTheContentDoesNotFit_data() { PageTestSupport::addScrollRows(); }
     void scrollsOnlyWhenTheContentDoesNotFit()
     {
         QFETCH(QSize, size);
@@ -324,7 +315,7 @@ private Q_SLOTS:
         harness.start();
         Page page(harness);
         page.page.resize(size);
-        QTEST(page.page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0, "scrolls");
+        QTEST(PageTestSupport::scrolls(page.page), "scrolls");
     }
 
     void screenshots_data()
