@@ -1,6 +1,6 @@
 #include "AboutFeatureRow.h"
 
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -13,7 +13,7 @@ AboutFeatureRow::AboutFeatureRow(const QString &symbol, QWidget *parent)
     , m_description(new ThemedLabel(QString(), Theme::font(descriptionSize), Theme::secondary))
 {
     m_description->setWordWrap(true);
-    auto *tile = new SymbolTile(symbol, symbolSize, Theme::accent);
+    auto *tile = new SymbolLabel(symbol, symbolSize, Theme::accent);
     tile->setTile(Theme::pale, tileSide, tileRadius);
 
     auto *texts = new QVBoxLayout;

@@ -4,13 +4,13 @@
 #include "AboutWebsiteCard.h"
 #include "AppModel.h"
 #include "ApplicationIconImage.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
+#include "PrivacyNote.h"
 #include "QuietCard.h"
 #include "SectionTitle.h"
-#include "SymbolTile.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -52,7 +52,7 @@ AboutPage::AboutPage(AppModel &model, const QString &websiteAddress, QWidget *pa
     , m_model(model)
     , m_header(new PageHeader(QString(), QString(), QString()))
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(buildIdentityCard());
@@ -64,11 +64,8 @@ AboutPage::AboutPage(AppModel &model, const QString &websiteAddress, QWidget *pa
         m_website->setObjectName(QStringLiteral("website"));
         column->addWidget(m_website);
     }
-    column->addWidget(buildPrivacyNote(), 0, Qt::AlignHCenter);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    m_privacy = new PrivacyNote;
+    column->addWidget(m_privacy, 0, Qt::AlignHCenter);
 
     connect(&m_model, &AppModel::changed, this, &AboutPage::refresh);
     refresh();
@@ -119,9 +116,10 @@ QWidget *AboutPage::buildIdentityCard()
 QWidget *AboutPage::buildDescriptionCard()
 {
     m_introTitle = new SectionTitle(QString());
-    m_description =
-        new LineSpacedText(QString(), Theme::font(descriptionSize), Theme::secondary, descriptionLineSpacing);
+    m_description = new ThemedLabel(QString(), Theme::font(descriptionSize), Theme::secondary);
     m_description->setObjectName(QStringLiteral("description"));
+    m_description->setWordWrap(true);
+    m_description->setLineSpacing(descriptionLineSpacing);
     auto *card = new QuietCard(cardPadding, cardCornerRadius);
     card->setObjectName(QStringLiteral("descriptionCard"));
     card->contentLayout()->setSpacing(descriptionSpacing);
@@ -143,20 +141,6 @@ QWidget *AboutPage::buildFeaturesCard()
         card->contentLayout()->addWidget(row);
     }
     return card;
-}
-
-QWidget *AboutPage::buildPrivacyNote()
-{
-    m_privacy = new ThemedLabel(QString(), Theme::font(privacySize), Theme::secondary);
-    m_privacy->setObjectName(QStringLiteral("privacy"));
-    auto *note = new QWidget;
-    auto *row = new QHBoxLayout(note);
-    row->setContentsMargins(privacyPadding, 0, privacyPadding, 0);
-    row->setSpacing(privacySpacing);
-    row->addWidget(new SymbolTile(QStringLiteral("lock.shield"), privacySymbolSize, Theme::secondary), 0,
-                   Qt::AlignVCenter);
-    row->addWidget(m_privacy, 0, Qt::AlignVCenter);
-    return note;
 }
 
 void AboutPage::retranslate()

@@ -10,8 +10,8 @@
 class AboutFeatureRow;
 class AboutWebsiteCard;
 class AppModel;
-class LineSpacedText;
 class PageHeader;
+class PrivacyNote;
 class SectionTitle;
 class ThemedLabel;
 
@@ -50,17 +50,12 @@ public:
     static constexpr int descriptionSize = 14;
     static constexpr qreal descriptionLineSpacing = 6;
     static constexpr int featuresSpacing = 16;
-    static constexpr int privacySpacing = 6;
-    static constexpr qreal privacySymbolSize = 11;
-    static constexpr int privacySize = 12;
-    static constexpr int privacyPadding = 4;
 
 private:
     QString text(QStringView key) const;
     QWidget *buildIdentityCard();
     QWidget *buildDescriptionCard();
     QWidget *buildFeaturesCard();
-    QWidget *buildPrivacyNote();
     void refresh();
     void retranslate();
 
@@ -71,9 +66,9 @@ private:
     ThemedLabel *m_tagline = nullptr;
     ThemedLabel *m_version = nullptr;
     SectionTitle *m_introTitle = nullptr;
-    LineSpacedText *m_description = nullptr;
+    ThemedLabel *m_description = nullptr;
     SectionTitle *m_featuresTitle = nullptr;
     QList<AboutFeatureRow *> m_features;
     AboutWebsiteCard *m_website = nullptr;
-    ThemedLabel *m_privacy = nullptr;
+    PrivacyNote *m_privacy = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "AboutWebsiteCard.h"
 
 #include "KitPainting.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -39,11 +39,11 @@ AboutWebsiteCard::AboutWebsiteCard(const QUrl &url, QWidget *parent)
     setSizePolicy(policy);
     m_description->setWordWrap(true);
 
-    auto *tile = new SymbolTile(QStringLiteral("safari"), tileSymbolSize, Theme::accent);
+    auto *tile = new SymbolLabel(QStringLiteral("safari"), tileSymbolSize, Theme::accent);
     tile->setTile(Theme::pale, tileSide, tileRadius);
     auto *addressLabel = new ThemedLabel(address, Theme::mono(), Theme::accent);
     addressLabel->setObjectName(QStringLiteral("address"));
-    auto *arrow = new SymbolTile(QStringLiteral("arrow.up.right"), arrowSize, Theme::accent);
+    auto *arrow = new SymbolLabel(QStringLiteral("arrow.up.right"), arrowSize, Theme::accent);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(textSpacing);

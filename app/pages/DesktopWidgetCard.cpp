@@ -25,7 +25,7 @@ DesktopWidgetCard::DesktopWidgetCard(AppModel &model, QWidget *parent)
     m_instructions->setLineSpacing(instructionsLineSpacing);
 
     auto *tile = new SymbolLabel(QStringLiteral("square.grid.2x2"), tileSymbolSize, Theme::accent);
-    tile->setTile(Theme::pale, tileCornerRadius, QSize(tileSize, tileSize));
+    tile->setTile(Theme::pale, tileSize, tileCornerRadius);
 
     // Shown whatever the switch says: it tells how to put the widget on the desktop.
     auto *box = new SoftPanel(boxCornerRadius);

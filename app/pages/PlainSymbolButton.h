@@ -15,7 +15,6 @@ public:
     QString symbol() const { return m_symbol; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

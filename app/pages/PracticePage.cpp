@@ -2,9 +2,9 @@
 
 #include "AppModel.h"
 #include "DurationPill.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PracticeOptionRow.h"
 #include "PrimaryButton.h"
@@ -12,7 +12,7 @@
 #include "QuietDial.h"
 #include "QuietDivider.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -37,20 +37,10 @@ PracticePage::PracticePage(AppModel &model, QWidget *parent)
     m_status->setObjectName(QStringLiteral("status"));
     m_header->setTrailing(m_status);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildListCard(), 0, Qt::AlignTop);
-    row->addWidget(buildDetailCard(), 1, Qt::AlignTop);
-
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     container->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(body);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildListCard(), 0, buildDetailCard(), 1, bodySpacing));
 
     connect(&m_model, &AppModel::changed, this, &PracticePage::refresh);
     refresh();
@@ -91,7 +81,7 @@ QWidget *PracticePage::buildListCard()
 
 QWidget *PracticePage::buildDetailCard()
 {
-    m_symbol = new SymbolTile(QString(), tileSymbolSize, Theme::accent);
+    m_symbol = new SymbolLabel(QString(), tileSymbolSize, Theme::accent);
     m_symbol->setObjectName(QStringLiteral("detailSymbol"));
     m_symbol->setTile(Theme::pale, tileSide, tileRadius);
     auto *top = new QHBoxLayout;
@@ -111,9 +101,10 @@ QWidget *PracticePage::buildDetailCard()
     names->addWidget(m_title);
     names->addWidget(m_guidance);
 
-    m_instructions = new LineSpacedText(QString(), Theme::font(instructionsSize), Theme::secondary,
-                                        instructionsLineSpacing);
+    m_instructions = new ThemedLabel(QString(), Theme::font(instructionsSize), Theme::secondary);
     m_instructions->setObjectName(QStringLiteral("detailInstructions"));
+    m_instructions->setWordWrap(true);
+    m_instructions->setLineSpacing(instructionsLineSpacing);
     m_start = new PrimaryButton(QString());
     m_start->setObjectName(QStringLiteral("start"));
     connect(m_start, &QAbstractButton::clicked, &m_model, &AppModel::startBreak);

@@ -7,12 +7,11 @@
 #include <optional>
 
 class AppModel;
-class LineSpacedText;
 class PageHeader;
 class PracticeOptionRow;
 class PrimaryButton;
 class StatusPill;
-class SymbolTile;
+class SymbolLabel;
 class ThemedLabel;
 
 /// The page that chooses the practice of the next break: the four practices in a list, the
@@ -66,9 +65,9 @@ private:
     ThemedLabel *m_heading = nullptr;
     QList<PracticeOptionRow *> m_rows;
     ThemedLabel *m_note = nullptr;
-    SymbolTile *m_symbol = nullptr;
+    SymbolLabel *m_symbol = nullptr;
     ThemedLabel *m_title = nullptr;
     ThemedLabel *m_guidance = nullptr;
-    LineSpacedText *m_instructions = nullptr;
+    ThemedLabel *m_instructions = nullptr;
     PrimaryButton *m_start = nullptr;
 };

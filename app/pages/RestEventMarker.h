@@ -30,7 +30,6 @@ public:
     bool showsTimePill() const { return m_event.isNext || hoverAmount() > 0; }
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

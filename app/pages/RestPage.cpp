@@ -2,9 +2,9 @@
 
 #include "AppModel.h"
 #include "EndControlButton.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
@@ -15,7 +15,7 @@
 #include "RoundControlButton.h"
 #include "SectionTitle.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 #include "TipRow.h"
@@ -44,14 +44,6 @@ QString toggleSymbol(Phase phase)
     return QStringLiteral("play.fill");
 }
 
-QVBoxLayout *stack(QWidget *owner, int spacing)
-{
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
-}
-
 } // namespace
 
 RestPage::RestPage(AppModel &model, QWidget *parent)
@@ -62,20 +54,10 @@ RestPage::RestPage(AppModel &model, QWidget *parent)
 {
     m_header->setTrailing(buildHeaderTrailing());
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildDialCard(), 1, Qt::AlignTop);
-    row->addWidget(buildColumn(), 0, Qt::AlignTop);
-
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     container->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(body);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildDialCard(), 1, buildColumn(), 0, bodySpacing));
 
     connect(&m_model, &AppModel::changed, this, &RestPage::refresh);
     refresh();
@@ -111,14 +93,16 @@ QWidget *RestPage::buildDialCard()
     m_dial->setDialSize(dialSize);
     m_dial->setDuration(AppModel::breakDuration);
 
-    m_guidance = new LineSpacedText(QString(), Theme::font(guidanceSize), Theme::ink, guidanceLineSpacing);
+    m_guidance = new ThemedLabel(QString(), Theme::font(guidanceSize), Theme::ink);
     m_guidance->setObjectName(QStringLiteral("guidance"));
-    m_guidance->setAlignment(Qt::AlignHCenter);
+    m_guidance->setWordWrap(true);
+    m_guidance->setLineSpacing(guidanceLineSpacing);
+    m_guidance->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_guidance->setMinimumHeight(guidanceMinimumHeight);
     m_chip = new RestPracticeChip;
     m_chip->setObjectName(QStringLiteral("chip"));
     auto *guidance = new QWidget;
-    QVBoxLayout *guidanceLayout = stack(guidance, guidanceSpacing);
+    QVBoxLayout *guidanceLayout = PageLayout::stack(guidance, guidanceSpacing);
     guidanceLayout->addWidget(m_guidance);
     guidanceLayout->addWidget(m_chip, 0, Qt::AlignHCenter);
 
@@ -154,7 +138,7 @@ QWidget *RestPage::buildColumn()
 
     auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    QVBoxLayout *layout = stack(column, columnSpacing);
+    QVBoxLayout *layout = PageLayout::stack(column, columnSpacing);
     layout->addWidget(buildPracticeCard());
     layout->addWidget(buildStopCard());
     layout->addWidget(m_finish);
@@ -164,15 +148,16 @@ QWidget *RestPage::buildColumn()
 QWidget *RestPage::buildPracticeCard()
 {
     m_practiceTitle = new SectionTitle(QString(), QString());
-    m_practiceSymbol = new SymbolTile(QString(), practiceSymbolSize, Theme::accent);
+    m_practiceSymbol = new SymbolLabel(QString(), practiceSymbolSize, Theme::accent);
     m_practiceSymbol->setObjectName(QStringLiteral("practiceSymbol"));
     m_practiceSymbol->setTile(Theme::pale, practiceTileSide, practiceTileRadius);
     m_practiceName = new ThemedLabel(QString(), Theme::font(practiceTitleSize, QFont::Medium), Theme::ink);
     m_practiceName->setObjectName(QStringLiteral("practiceName"));
     m_practiceName->setWordWrap(true);
-    m_practiceDetail =
-        new LineSpacedText(QString(), Theme::font(detailSize), Theme::secondary, detailLineSpacing);
+    m_practiceDetail = new ThemedLabel(QString(), Theme::font(detailSize), Theme::secondary);
     m_practiceDetail->setObjectName(QStringLiteral("practiceDetail"));
+    m_practiceDetail->setWordWrap(true);
+    m_practiceDetail->setLineSpacing(detailLineSpacing);
 
     auto *names = new QVBoxLayout;
     names->setSpacing(practiceTextSpacing);

@@ -8,7 +8,6 @@
 class AppModel;
 class Clock;
 class EndControlButton;
-class LineSpacedText;
 class PageHeader;
 class PrimaryButton;
 class QuietCapsuleButton;
@@ -17,7 +16,7 @@ class RestPracticeChip;
 class RoundControlButton;
 class SectionTitle;
 class StatusPill;
-class SymbolTile;
+class SymbolLabel;
 class ThemedLabel;
 class TipRow;
 
@@ -80,14 +79,14 @@ private:
     StatusPill *m_status = nullptr;
     QuietCapsuleButton *m_enterFullScreen = nullptr;
     QuietDial *m_dial = nullptr;
-    LineSpacedText *m_guidance = nullptr;
+    ThemedLabel *m_guidance = nullptr;
     RestPracticeChip *m_chip = nullptr;
     RoundControlButton *m_toggle = nullptr;
     EndControlButton *m_end = nullptr;
     SectionTitle *m_practiceTitle = nullptr;
-    SymbolTile *m_practiceSymbol = nullptr;
+    SymbolLabel *m_practiceSymbol = nullptr;
     ThemedLabel *m_practiceName = nullptr;
-    LineSpacedText *m_practiceDetail = nullptr;
+    ThemedLabel *m_practiceDetail = nullptr;
     SectionTitle *m_stopTitle = nullptr;
     QList<TipRow *> m_tips;
     PrimaryButton *m_finish = nullptr;

@@ -5,6 +5,7 @@
 #include "DailySummary.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
 #include "PrimaryButton.h"
@@ -15,9 +16,7 @@
 #include "SectionTitle.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
-#include "WrappingColumn.h"
 
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -72,29 +71,20 @@ SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
     , m_model(model)
     , m_calendar(model.timeZoneProvider())
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(container);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
     m_header->setTrailing(new StatusPill(dayText(), false));
-    auto *header = new WrappingColumn(0);
-    header->contentLayout()->addWidget(m_header);
-    container->contentLayout()->addWidget(header);
+    container->contentLayout()->addWidget(m_header);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, Qt::AlignTop);
-    auto *column = new WrappingColumn(columnSpacing);
+    auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    column->contentLayout()->addWidget(buildCompletedCard());
-    column->contentLayout()->addWidget(buildNextCard());
-    column->contentLayout()->addWidget(buildHintCard());
-    row->addWidget(column, 0, Qt::AlignTop);
-    container->contentLayout()->addWidget(body);
+    QVBoxLayout *columnLayout = PageLayout::stack(column, columnSpacing);
+    columnLayout->addWidget(buildCompletedCard());
+    columnLayout->addWidget(buildNextCard());
+    columnLayout->addWidget(buildHintCard());
+    container->contentLayout()->addWidget(PageLayout::sideBySide(
+        buildTimelineCard(model.clock(), model.timeZoneProvider()), 1, column, 0, bodySpacing));
     container->contentLayout()->addStretch(1);
 
     connect(&m_model, &AppModel::changed, this, &SchedulePage::refresh);

@@ -25,7 +25,6 @@ public:
     static constexpr int selectionDurationMs = 140;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -4,8 +4,10 @@
 #include "DesktopWidgetCard.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageHeader.h"
 #include "PopUpMenuButton.h"
+#include "PrivacyNote.h"
 #include "QuietCard.h"
 #include "QuietHoursCard.h"
 #include "ReminderIntervalCard.h"
@@ -13,9 +15,7 @@
 #include "SectionTitle.h"
 #include "SegmentedControl.h"
 #include "StartupCard.h"
-#include "SymbolLabel.h"
 #include "Theme.h"
-#include "ThemedLabel.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -43,7 +43,7 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     , m_desktopWidget(new DesktopWidgetCard(model))
     , m_startup(new StartupCard(model))
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
     QVBoxLayout *column = container->contentLayout();
     column->addWidget(m_header);
     column->addWidget(card(m_interval));
@@ -52,11 +52,8 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
     column->addWidget(card(m_reminderStyle));
     column->addWidget(card(m_desktopWidget));
     column->addWidget(card(m_startup));
-    column->addWidget(buildFooter(), 0, Qt::AlignLeft);
-
-    auto *frame = new QVBoxLayout(this);
-    frame->setContentsMargins(0, 0, 0, 0);
-    frame->addWidget(container);
+    m_privacy = new PrivacyNote;
+    column->addWidget(m_privacy, 0, Qt::AlignLeft);
 
     connect(&m_model, &AppModel::changed, this, &SettingsPage::refresh);
     refresh();
@@ -106,20 +103,6 @@ QWidget *SettingsPage::buildAppearanceRow()
     layout->addWidget(appearanceCard(m_themeTitle, m_theme), 1);
     layout->addWidget(appearanceCard(m_languageTitle, m_languageMenu), 1);
     return row;
-}
-
-QWidget *SettingsPage::buildFooter()
-{
-    m_privacy = new ThemedLabel(QString(), Theme::font(12), Theme::secondary);
-    m_privacy->setObjectName(QStringLiteral("privacyText"));
-    auto *footer = new QWidget;
-    auto *layout = new QHBoxLayout(footer);
-    layout->setContentsMargins(footerPadding, 0, footerPadding, 0);
-    layout->setSpacing(footerSpacing);
-    layout->addWidget(new SymbolLabel(QStringLiteral("lock.shield"), 11, Theme::secondary), 0,
-                      Qt::AlignVCenter);
-    layout->addWidget(m_privacy, 0, Qt::AlignVCenter);
-    return footer;
 }
 
 void SettingsPage::refresh()

@@ -8,6 +8,7 @@
 class AppModel;
 class DesktopWidgetCard;
 class PageHeader;
+class PrivacyNote;
 class PopUpMenuButton;
 class QuietHoursCard;
 class ReminderIntervalCard;
@@ -15,7 +16,6 @@ class ReminderStyleCard;
 class SectionTitle;
 class SegmentedControl;
 class StartupCard;
-class ThemedLabel;
 
 /// The settings page: every setting as a column of cards. Each control takes effect at once
 /// through an AppModel operation; the page itself keeps nothing and shows the model afresh on
@@ -34,8 +34,6 @@ public:
     static constexpr qreal cardCornerRadius = 18;
     static constexpr int appearanceSpacing = 18;
     static constexpr int appearanceCardSpacing = 14;
-    static constexpr int footerSpacing = 6;
-    static constexpr int footerPadding = 4;
 
 private:
     QString text(QStringView key) const;
@@ -43,7 +41,6 @@ private:
     void retranslate();
     QWidget *card(QWidget *content) const;
     QWidget *buildAppearanceRow();
-    QWidget *buildFooter();
 
     AppModel &m_model;
     std::optional<AppLanguage> m_language;
@@ -58,5 +55,5 @@ private:
     ReminderStyleCard *m_reminderStyle;
     DesktopWidgetCard *m_desktopWidget;
     StartupCard *m_startup;
-    ThemedLabel *m_privacy = nullptr;
+    PrivacyNote *m_privacy = nullptr;
 };

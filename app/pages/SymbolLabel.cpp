@@ -6,27 +6,33 @@
 #include <QPainter>
 #include <cmath>
 
-SymbolLabel::SymbolLabel(const QString &symbol, qreal pixelSize, const ThemeColor &color, QWidget *parent)
+SymbolLabel::SymbolLabel(const QString &symbol, qreal symbolSize, const ThemeColor &color, QWidget *parent)
     : QWidget(parent)
     , m_symbol(symbol)
-    , m_pixelSize(pixelSize)
+    , m_symbolSize(symbolSize)
     , m_color(color)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SymbolLabel::setTile(const ThemeColor &fill, qreal cornerRadius, QSize size)
+void SymbolLabel::setSymbol(const QString &symbol)
 {
-    m_tile = Tile{fill, cornerRadius, size};
+    if (symbol == m_symbol)
+        return;
+    m_symbol = symbol;
+    update();
+}
+
+void SymbolLabel::setTile(const ThemeColor &fill, qreal side, qreal cornerRadius)
+{
+    m_tile = Tile{fill, side, cornerRadius};
     updateGeometry();
     update();
 }
 
 QSize SymbolLabel::sizeHint() const
 {
-    if (m_tile)
-        return m_tile->size;
-    const int side = int(std::ceil(m_pixelSize));
+    const int side = int(std::ceil(m_tile ? m_tile->side : m_symbolSize));
     return {side, side};
 }
 
@@ -34,7 +40,8 @@ void SymbolLabel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF bounds = rect();
     if (m_tile)
-        KitPainting::fill(painter, rect(), m_tile->cornerRadius, m_tile->fill.resolve());
-    Symbols::paint(painter, rect(), m_symbol, m_color.resolve(), m_pixelSize);
+        KitPainting::fill(painter, bounds, m_tile->cornerRadius, m_tile->fill.resolve());
+    Symbols::paint(painter, bounds, m_symbol, m_color.resolve(), m_symbolSize);
 }

@@ -5,18 +5,19 @@
 #include <QWidget>
 #include <optional>
 
-/// One symbol painted in a Theme colour, alone or centred on a rounded tile.
+/// One symbol in a Theme colour, alone at its own size or centred on a square rounded tile.
 class SymbolLabel final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SymbolLabel)
 
 public:
-    SymbolLabel(const QString &symbol, qreal pixelSize, const ThemeColor &color, QWidget *parent = nullptr);
+    SymbolLabel(const QString &symbol, qreal symbolSize, const ThemeColor &color, QWidget *parent = nullptr);
 
     QString symbol() const { return m_symbol; }
-    /// Puts the symbol on a tile of `size` filled with `fill`.
-    void setTile(const ThemeColor &fill, qreal cornerRadius, QSize size);
+    void setSymbol(const QString &symbol);
+    /// Puts the symbol on a `side` × `side` tile of `fill`, clipped to `cornerRadius`.
+    void setTile(const ThemeColor &fill, qreal side, qreal cornerRadius);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -28,12 +29,12 @@ private:
     struct Tile
     {
         ThemeColor fill;
+        qreal side;
         qreal cornerRadius;
-        QSize size;
     };
 
     QString m_symbol;
-    qreal m_pixelSize;
+    qreal m_symbolSize;
     ThemeColor m_color;
     std::optional<Tile> m_tile;
 };

@@ -6,9 +6,9 @@
 #include "FilledRule.h"
 #include "Localization.h"
 #include "PageContainer.h"
+#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
-#include "PracticeIconTile.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "QuietCard.h"
@@ -19,8 +19,8 @@
 #include "SectionTitle.h"
 #include "StatBlock.h"
 #include "StatusPill.h"
+#include "SymbolLabel.h"
 #include "ThemedLabel.h"
-#include "WrappingColumn.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -41,6 +41,10 @@ constexpr int minutesInset = 20;
 constexpr int practiceCardSpacing = 12;
 constexpr int practiceHeadSpacing = 12;
 constexpr int practiceNameSpacing = 3;
+constexpr qreal practiceIconSide = 40;
+constexpr qreal practiceIconRadius = 11;
+constexpr qreal practiceSymbolSize = 19;
+constexpr qreal practiceGuidanceLineSpacing = 4;
 constexpr qreal countdownSize = 38;
 constexpr qreal countdownLetterSpacing = -1.4;
 constexpr qreal offOpacity = 0.65;
@@ -55,14 +59,6 @@ QFont countdownFont()
 QFont clockFont()
 {
     return PageFonts::monospaced(13, QFont::Medium);
-}
-
-QVBoxLayout *stack(QWidget *owner, int spacing)
-{
-    auto *layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(spacing);
-    return layout;
 }
 
 /// A stack puts its spacing on both sides of a spacer, a box layout on neither.
@@ -95,8 +91,7 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     , m_clock(model.clock())
     , m_calendar(model.timeZoneProvider())
 {
-    auto *container = new PageContainer(maxContentWidth, spacing);
-    stack(this, 0)->addWidget(container);
+    PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
     m_statusPill = new StatusPill({}, false);
@@ -104,19 +99,14 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     m_header->setTrailing(m_statusPill);
     container->contentLayout()->addWidget(m_header);
 
-    auto *body = new QWidget;
-    auto *row = new QHBoxLayout(body);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(bodySpacing);
-    row->addWidget(buildDialCard(), 1, Qt::AlignTop);
-    auto *column = new WrappingColumn(columnSpacing);
+    auto *column = new QWidget;
     column->setFixedWidth(columnWidth);
-    QVBoxLayout *columnLayout = column->contentLayout();
+    QVBoxLayout *columnLayout = PageLayout::stack(column, columnSpacing);
     columnLayout->addWidget(buildNextBreakCard());
     columnLayout->addWidget(buildRhythmCard());
     columnLayout->addWidget(buildPracticeCard());
-    row->addWidget(column, 0, Qt::AlignTop);
-    container->contentLayout()->addWidget(body);
+    container->contentLayout()->addWidget(
+        PageLayout::sideBySide(buildDialCard(), 1, column, 0, bodySpacing));
     container->contentLayout()->addStretch(1);
 
     connect(&m_model, &AppModel::changed, this, &TodayPage::refresh);
@@ -179,7 +169,7 @@ QWidget *TodayPage::buildNextBreakCard()
     countdownLayout->addWidget(m_countdownOff);
 
     auto *clock = new QWidget;
-    auto *clockLayout = stack(clock, clockStackSpacing);
+    auto *clockLayout = PageLayout::stack(clock, clockStackSpacing);
     m_clockText = new ThemedLabel({}, clockFont(), Theme::ink);
     m_clockText->setObjectName(QStringLiteral("clockText"));
     m_intervalText = new ThemedLabel({}, Theme::font(11), Theme::secondary);
@@ -246,10 +236,12 @@ QWidget *TodayPage::buildPracticeCard()
     auto *headLayout = new QHBoxLayout(head);
     headLayout->setContentsMargins(0, 0, 0, 0);
     headLayout->setSpacing(practiceHeadSpacing);
-    m_practiceIcon = new PracticeIconTile;
+    m_practiceIcon = new SymbolLabel({}, practiceSymbolSize, Theme::accent);
+    m_practiceIcon->setObjectName(QStringLiteral("practiceIcon"));
+    m_practiceIcon->setTile(Theme::pale, practiceIconSide, practiceIconRadius);
     headLayout->addWidget(m_practiceIcon, 0, Qt::AlignVCenter);
     auto *names = new QWidget;
-    auto *namesLayout = stack(names, practiceNameSpacing);
+    auto *namesLayout = PageLayout::stack(names, practiceNameSpacing);
     m_practiceCaption = new ThemedLabel({}, Theme::font(11, QFont::Medium), Theme::secondary);
     m_practiceTitle = new ThemedLabel({}, Theme::font(15, QFont::Medium), Theme::ink);
     m_practiceTitle->setObjectName(QStringLiteral("practiceTitle"));
@@ -262,6 +254,7 @@ QWidget *TodayPage::buildPracticeCard()
     m_practiceGuidance = new ThemedLabel({}, Theme::font(13), Theme::secondary);
     m_practiceGuidance->setObjectName(QStringLiteral("practiceGuidance"));
     m_practiceGuidance->setWordWrap(true);
+    m_practiceGuidance->setLineSpacing(practiceGuidanceLineSpacing);
     layout->addWidget(m_practiceGuidance);
 
     m_changePractice = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::tinted, 5, 11);

@@ -7,7 +7,6 @@
 class AppModel;
 class Clock;
 class PageHeader;
-class PracticeIconTile;
 class PrimaryButton;
 class QuietCapsuleButton;
 class QuietCard;
@@ -17,6 +16,7 @@ class ReminderCountdownView;
 class SectionTitle;
 class StatBlock;
 class StatusPill;
+class SymbolLabel;
 class ThemedLabel;
 class TimeZoneProvider;
 
@@ -76,7 +76,7 @@ private:
     StatBlock *m_breaks = nullptr;
     StatBlock *m_minutes = nullptr;
 
-    PracticeIconTile *m_practiceIcon = nullptr;
+    SymbolLabel *m_practiceIcon = nullptr;
     ThemedLabel *m_practiceCaption = nullptr;
     ThemedLabel *m_practiceTitle = nullptr;
     ThemedLabel *m_practiceGuidance = nullptr;

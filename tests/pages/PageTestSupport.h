@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QWidget>
 #include <cstdlib>
 
@@ -49,6 +52,22 @@ inline int pixelsOf(QWidget &widget, const QColor &color)
 inline bool shown(const QWidget &widget, const QWidget &page)
 {
     return widget.isVisibleTo(&page);
+}
+
+/// Rows of window sizes for a page of the main window, and whether the page must scroll there.
+inline void addScrollRows()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("room enough") << QSize(860, 700) << false;
+    QTest::newRow("too low") << QSize(860, 480) << true;
+    QTest::newRow("narrow and tall") << QSize(760, 760) << false;
+}
+
+/// Whether the page's content is taller than its frame, so that it scrolls.
+inline bool scrolls(const QWidget &page)
+{
+    return page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0;
 }
 
 /// Saves `page` at its size into $OSTREL_SCREENSHOTS/<name>.png in light and dark; does nothing

@@ -1,8 +1,8 @@
 #include "AboutFeatureRow.h"
 #include "AboutPage.h"
 #include "AboutWebsiteCard.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
@@ -38,6 +38,8 @@ private Q_SLOTS:
     void websiteCardOpensTheAddress();
     void websiteCardHoverLook();
     void followsTheLanguage();
+    void screenshots_data();
+    void screenshots();
 
 private:
     static QStringList shownTexts(const QWidget *page)
@@ -47,8 +49,6 @@ private:
             if (label->isVisibleTo(page))
                 texts.append(label->text());
         }
-        for (const LineSpacedText *text : page->findChildren<LineSpacedText *>())
-            texts.append(text->text());
         return texts;
     }
 };
@@ -147,7 +147,7 @@ void TestAboutPage::websiteCardOnlyForAValidAddress()
     QVERIFY(card->y() > page.findChild<QWidget *>(QStringLiteral("featuresCard"))->geometry().bottom());
     QVERIFY(
         card->geometry().bottom() <
-        page.findChild<ThemedLabel *>(QStringLiteral("privacy"))->mapTo(card->parentWidget(), QPoint()).y());
+        page.findChild<ThemedLabel *>(QStringLiteral("privacyText"))->mapTo(card->parentWidget(), QPoint()).y());
 }
 
 void TestAboutPage::websiteCardOpensTheAddress()
@@ -205,6 +205,22 @@ void TestAboutPage::followsTheLanguage()
     QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(),
              Localization::format(text(u"about.version"), AppLanguage::simplifiedChinese,
                                   {QStringLiteral("1.2")}));
+}
+
+void TestAboutPage::screenshots_data()
+{
+    QTest::addColumn<AppLanguage>("language");
+    QTest::newRow("en") << AppLanguage::english;
+    QTest::newRow("zh-Hans") << AppLanguage::simplifiedChinese;
+}
+
+void TestAboutPage::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
+        QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
+    QFETCH(AppLanguage, language);
+    PhasedPageFixture<AboutPage> about(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    PageTestSupport::saveScreenshots(about.open(), QStringLiteral("about-") + QTest::currentDataTag());
 }
 
 QTEST_MAIN(TestAboutPage)

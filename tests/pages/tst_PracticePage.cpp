@@ -1,11 +1,11 @@
-#include "LineSpacedText.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "PracticeOptionRow.h"
 #include "PracticePage.h"
 #include "PrimaryButton.h"
 #include "StatusPill.h"
-#include "SymbolTile.h"
+#include "SymbolLabel.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -31,11 +31,11 @@ public:
     {
         return fixture.find<ThemedLabel>(QStringLiteral("detailGuidance"));
     }
-    LineSpacedText *instructions() const
+    ThemedLabel *instructions() const
     {
-        return fixture.find<LineSpacedText>(QStringLiteral("detailInstructions"));
+        return fixture.find<ThemedLabel>(QStringLiteral("detailInstructions"));
     }
-    SymbolTile *detailSymbol() const { return fixture.find<SymbolTile>(QStringLiteral("detailSymbol")); }
+    SymbolLabel *detailSymbol() const { return fixture.find<SymbolLabel>(QStringLiteral("detailSymbol")); }
     PrimaryButton *start() const { return fixture.find<PrimaryButton>(QStringLiteral("start")); }
 
     QStringList selectedRows() const
@@ -75,6 +75,8 @@ private Q_SLOTS:
     void startButtonStartsOrReturns_data();
     void startButtonStartsOrReturns();
     void followsTheLanguage();
+    void screenshots_data();
+    void screenshots();
 };
 
 void TestPracticePage::listsThePractices()
@@ -302,6 +304,26 @@ void TestPracticePage::followsTheLanguage()
     for (const PracticeOptionRow *row : practice.rows())
         QCOMPARE(row->title(),
                  text(QString(QStringLiteral("practice.") + row->practice().id + QStringLiteral(".title"))));
+}
+
+void TestPracticePage::screenshots_data()
+{
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("en") << AppLanguage::english << Phase::ready;
+    QTest::newRow("ja-running") << AppLanguage::japanese << Phase::running;
+}
+
+void TestPracticePage::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
+        QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
+    QFETCH(AppLanguage, language);
+    QFETCH(Phase, phase);
+    PracticePageFixture practice(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    practice.fixture.reach(phase);
+    PageTestSupport::saveScreenshots(*practice.fixture.page,
+                                     QStringLiteral("practice-") + QTest::currentDataTag());
 }
 
 QTEST_MAIN(TestPracticePage)

@@ -1,6 +1,6 @@
 #include "EndControlButton.h"
-#include "LineSpacedText.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
@@ -32,15 +32,15 @@ public:
         return fixture.find<QuietCapsuleButton>(QStringLiteral("enterFullScreen"));
     }
     QuietDial *dial() const { return fixture.find<QuietDial>(QStringLiteral("dial")); }
-    LineSpacedText *guidance() const { return fixture.find<LineSpacedText>(QStringLiteral("guidance")); }
+    ThemedLabel *guidance() const { return fixture.find<ThemedLabel>(QStringLiteral("guidance")); }
     RestPracticeChip *chip() const { return fixture.find<RestPracticeChip>(QStringLiteral("chip")); }
     RoundControlButton *toggle() const { return fixture.find<RoundControlButton>(QStringLiteral("toggle")); }
     EndControlButton *end() const { return fixture.find<EndControlButton>(QStringLiteral("end")); }
     PrimaryButton *finish() const { return fixture.find<PrimaryButton>(QStringLiteral("finish")); }
     ThemedLabel *practiceName() const { return fixture.find<ThemedLabel>(QStringLiteral("practiceName")); }
-    LineSpacedText *practiceDetail() const
+    ThemedLabel *practiceDetail() const
     {
-        return fixture.find<LineSpacedText>(QStringLiteral("practiceDetail"));
+        return fixture.find<ThemedLabel>(QStringLiteral("practiceDetail"));
     }
 
     static void click(QAbstractButton *button)
@@ -73,6 +73,8 @@ private Q_SLOTS:
     void followsTheLanguage_data();
     void followsTheLanguage();
     void longDetailWrapsInTheColumn();
+    void screenshots_data();
+    void screenshots();
 };
 
 void TestRestPage::showsEachPhase_data()
@@ -344,13 +346,33 @@ void TestRestPage::longDetailWrapsInTheColumn()
     settings.selectedPracticeID = QStringLiteral("shoulders");
     RestPageFixture rest(settings);
 
-    LineSpacedText *detail = rest.practiceDetail();
+    ThemedLabel *detail = rest.practiceDetail();
     QCOMPARE(detail->parentWidget()->parentWidget()->width(), RestPage::columnWidth);
     QVERIFY(detail->width() <= RestPage::columnWidth - 2 * int(RestPage::sideCardPadding));
     // Wrapped onto more lines than its two, and given all the height they take.
     QVERIFY(detail->sizeHint().width() > detail->width());
     QVERIFY(detail->height() >= detail->heightForWidth(detail->width()));
     QVERIFY(detail->heightForWidth(detail->width()) > detail->heightForWidth(detail->sizeHint().width()));
+}
+
+void TestRestPage::screenshots_data()
+{
+    QTest::addColumn<AppLanguage>("language");
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("en") << AppLanguage::english << Phase::ready;
+    QTest::newRow("en-running") << AppLanguage::english << Phase::running;
+    QTest::newRow("ja-completed") << AppLanguage::japanese << Phase::completed;
+}
+
+void TestRestPage::screenshots()
+{
+    if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
+        QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
+    QFETCH(AppLanguage, language);
+    QFETCH(Phase, phase);
+    RestPageFixture rest(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    rest.fixture.reach(phase);
+    PageTestSupport::saveScreenshots(*rest.fixture.page, QStringLiteral("rest-") + QTest::currentDataTag());
 }
 
 QTEST_MAIN(TestRestPage)

@@ -10,8 +10,6 @@
 #include "StatusPill.h"
 #include "ThemedLabel.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 using PageTestSupport::part;
@@ -208,14 +206,7 @@ private Q_SLOTS:
         QCOMPARE(page.label("nextTime"), QStringLiteral("10:30"));
     }
 
-    void scrollsOnlyWhenTheContentDoesNotFit_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("scrolls");
-        QTest::newRow("room enough") << QSize(860, 700) << false;
-        QTest::newRow("too low") << QSize(860, 480) << true;
-        QTest::newRow("narrow and tall") << QSize(760, 760) << false;
-    }
+    void scrollsOnlyWhenTheContentDoesNotFit_data() { PageTestSupport::addScrollRows(); }
     void scrollsOnlyWhenTheContentDoesNotFit()
     {
         QFETCH(QSize, size);
@@ -223,7 +214,7 @@ private Q_SLOTS:
         harness.start();
         Page page(harness);
         page.page.resize(size);
-        QTEST(page.page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0, "scrolls");
+        QTEST(PageTestSupport::scrolls(page.page), "scrolls");
     }
 
     void screenshots_data()

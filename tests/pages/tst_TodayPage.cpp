@@ -1,7 +1,6 @@
 #include "Localization.h"
 #include "PageHeader.h"
 #include "PageTestSupport.h"
-#include "PracticeIconTile.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
@@ -9,11 +8,10 @@
 #include "ReminderCountdownView.h"
 #include "StatBlock.h"
 #include "StatusPill.h"
+#include "SymbolLabel.h"
 #include "ThemedLabel.h"
 #include "TodayPage.h"
 
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 
 using PageTestSupport::part;
@@ -254,14 +252,14 @@ private Q_SLOTS:
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Breathing 4–6"));
         QCOMPARE(page.label("practiceGuidance"),
                  QStringLiteral("Soften your jaw and let your shoulders drop"));
-        QCOMPARE(page.page.findChild<PracticeIconTile *>()->symbol(), QStringLiteral("wind"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("wind"));
 
         model.selectPractice(Practice::with(u"eyes"));
         reach(harness, Reach::paused);
         QCOMPARE(page.label("practiceLine"), QStringLiteral("Now / Eyes 20-20-20"));
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Eyes 20-20-20"));
         QCOMPARE(page.label("practiceGuidance"), QStringLiteral("Look far away and let your gaze soften"));
-        QCOMPARE(page.page.findChild<PracticeIconTile *>()->symbol(), QStringLiteral("eye"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("eye"));
     }
 
     void languageSwitch_data()
@@ -309,14 +307,7 @@ private Q_SLOTS:
         QCOMPARE(page.label("reminderStatus"), Localization::text(u"today.reminderOnFull", language));
     }
 
-    void scrollsOnlyWhenTheContentDoesNotFit_data()
-    {
-        QTest::addColumn<QSize>("size");
-        QTest::addColumn<bool>("scrolls");
-        QTest::newRow("room enough") << QSize(860, 700) << false;
-        QTest::newRow("too low") << QSize(860, 480) << true;
-        QTest::newRow("narrow and tall") << QSize(760, 760) << false;
-    }
+    void scrollsOnlyWhenTheContentDoesNotFit_data() { PageTestSupport::addScrollRows(); }
     void scrollsOnlyWhenTheContentDoesNotFit()
     {
         QFETCH(QSize, size);
@@ -324,7 +315,7 @@ private Q_SLOTS:
         harness.start();
         Page page(harness);
         page.page.resize(size);
-        QTEST(page.page.findChild<QScrollArea *>()->verticalScrollBar()->maximum() > 0, "scrolls");
+        QTEST(PageTestSupport::scrolls(page.page), "scrolls");
     }
 
     void screenshots_data()
