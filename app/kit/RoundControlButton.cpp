@@ -59,3 +59,17 @@ void RoundControlButton::paintEvent(QPaintEvent *)
     painter.drawText(QRectF(bounds.left(), top + symbolSize + spacing, bounds.width(), metrics.height()),
                      Qt::AlignCenter | Qt::TextSingleLine, text());
 }
+
+QString RoundControlButton::toggleSymbol(BreakTimer::Phase phase)
+{
+    switch (phase) {
+    case BreakTimer::Phase::running:
+        return QStringLiteral("pause.fill");
+    case BreakTimer::Phase::completed:
+        return QStringLiteral("arrow.clockwise");
+    case BreakTimer::Phase::ready:
+    case BreakTimer::Phase::paused:
+        break;
+    }
+    return QStringLiteral("play.fill");
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BreakTimer.h"
 #include "KitButton.h"
 
 class WidgetShadow;
@@ -13,6 +14,9 @@ class RoundControlButton final : public KitButton
 
 public:
     RoundControlButton(const QString &title, const QString &symbol, QWidget *parent = nullptr);
+
+    /// The symbol of the pause/resume/again control in each break phase.
+    static QString toggleSymbol(BreakTimer::Phase phase);
 
     QString symbol() const { return m_symbol; }
     void setSymbol(const QString &symbol);

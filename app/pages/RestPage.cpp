@@ -11,7 +11,7 @@
 #include "QuietCard.h"
 #include "QuietDial.h"
 #include "QuietDivider.h"
-#include "RestPracticeChip.h"
+#include "PracticeChip.h"
 #include "RoundControlButton.h"
 #include "SectionTitle.h"
 #include "StatusPill.h"
@@ -29,20 +29,6 @@ namespace {
 using Phase = BreakTimer::Phase;
 
 constexpr std::array<QStringView, 3> tipKeys{u"rest.tip.breath", u"rest.tip.shoulders", u"rest.tip.eyes"};
-
-QString toggleSymbol(Phase phase)
-{
-    switch (phase) {
-    case Phase::running:
-        return QStringLiteral("pause.fill");
-    case Phase::completed:
-        return QStringLiteral("arrow.clockwise");
-    case Phase::ready:
-    case Phase::paused:
-        break;
-    }
-    return QStringLiteral("play.fill");
-}
 
 } // namespace
 
@@ -99,7 +85,7 @@ QWidget *RestPage::buildDialCard()
     m_guidance->setLineSpacing(guidanceLineSpacing);
     m_guidance->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     m_guidance->setMinimumHeight(guidanceMinimumHeight);
-    m_chip = new RestPracticeChip;
+    m_chip = new PracticeChip(PracticeChip::Look::pale);
     m_chip->setObjectName(QStringLiteral("chip"));
     auto *guidance = new QWidget;
     QVBoxLayout *guidanceLayout = PageLayout::stack(guidance, guidanceSpacing);
@@ -245,7 +231,7 @@ void RestPage::refresh()
     m_guidance->setText(m_model.timerGuidance());
     m_chip->setPractice(practice, language);
     m_toggle->setText(m_model.timerActionText());
-    m_toggle->setSymbol(toggleSymbol(phase));
+    m_toggle->setSymbol(RoundControlButton::toggleSymbol(phase));
     m_end->setText(text(completed ? u"rest.complete" : u"rest.end"));
 
     m_practiceSymbol->setSymbol(practice.symbol);

@@ -12,7 +12,7 @@ class PageHeader;
 class PrimaryButton;
 class QuietCapsuleButton;
 class QuietDial;
-class RestPracticeChip;
+class PracticeChip;
 class RoundControlButton;
 class SectionTitle;
 class StatusPill;
@@ -80,7 +80,7 @@ private:
     QuietCapsuleButton *m_enterFullScreen = nullptr;
     QuietDial *m_dial = nullptr;
     ThemedLabel *m_guidance = nullptr;
-    RestPracticeChip *m_chip = nullptr;
+    PracticeChip *m_chip = nullptr;
     RoundControlButton *m_toggle = nullptr;
     EndControlButton *m_end = nullptr;
     SectionTitle *m_practiceTitle = nullptr;

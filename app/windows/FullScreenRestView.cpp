@@ -29,19 +29,6 @@ constexpr double veilMiddleOpacity = 0.28;
 constexpr double veilStartPerDial = 0.25;
 constexpr double veilEndPerDial = 1.15;
 
-QString toggleSymbol(Phase phase)
-{
-    switch (phase) {
-    case Phase::running:
-        return QStringLiteral("pause.fill");
-    case Phase::completed:
-        return QStringLiteral("arrow.clockwise");
-    case Phase::ready:
-    case Phase::paused:
-        break;
-    }
-    return QStringLiteral("play.fill");
-}
 } // namespace
 
 FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWidget *parent)
@@ -130,7 +117,7 @@ QWidget *FullScreenRestView::buildGuidance()
     m_guidance->setWordWrap(true);
     m_guidance->setAlignment(Qt::AlignCenter);
     m_guidance->setLineSpacing(guidanceLineSpacing);
-    m_chip = new PracticeChip;
+    m_chip = new PracticeChip(PracticeChip::Look::frosted);
     layout->addWidget(m_guidance);
     layout->addWidget(m_chip, 0, Qt::AlignHCenter);
     return block;
@@ -186,7 +173,7 @@ void FullScreenRestView::refresh()
     m_chip->setPractice(m_model.currentPractice(), language);
 
     m_toggle->setText(m_model.timerActionText());
-    m_toggle->setSymbol(toggleSymbol(phase));
+    m_toggle->setSymbol(RoundControlButton::toggleSymbol(phase));
     m_end->setText(Localization::text(phase == Phase::completed ? u"rest.complete" : u"rest.end", language));
     placePicker();
 }

@@ -6,7 +6,7 @@
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
 #include "RestPage.h"
-#include "RestPracticeChip.h"
+#include "PracticeChip.h"
 #include "RoundControlButton.h"
 #include "SectionTitle.h"
 #include "StatusPill.h"
@@ -33,7 +33,7 @@ public:
     }
     QuietDial *dial() const { return fixture.find<QuietDial>(QStringLiteral("dial")); }
     ThemedLabel *guidance() const { return fixture.find<ThemedLabel>(QStringLiteral("guidance")); }
-    RestPracticeChip *chip() const { return fixture.find<RestPracticeChip>(QStringLiteral("chip")); }
+    PracticeChip *chip() const { return fixture.find<PracticeChip>(QStringLiteral("chip")); }
     RoundControlButton *toggle() const { return fixture.find<RoundControlButton>(QStringLiteral("toggle")); }
     EndControlButton *end() const { return fixture.find<EndControlButton>(QStringLiteral("end")); }
     PrimaryButton *finish() const { return fixture.find<PrimaryButton>(QStringLiteral("finish")); }

@@ -8,8 +8,9 @@
 #include <QPainter>
 #include <cmath>
 
-PracticeChip::PracticeChip(QWidget *parent)
+PracticeChip::PracticeChip(Look look, QWidget *parent)
     : QWidget(parent)
+    , m_look(look)
 {
     setFont(Theme::font(titleSize, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -30,12 +31,12 @@ void PracticeChip::setPractice(const Practice &practice, AppLanguage language)
 
 QSize PracticeChip::sizeHint() const
 {
-    const QSizeF content = KitPainting::labelSize(font(), m_title, symbol());
-    return {int(std::ceil(content.width() + 2 * horizontalPadding)),
+    const QSizeF content = KitPainting::labelSize(font(), m_title, sideSymbol());
+    return {int(std::ceil(content.width() + 2 * horizontalPadding(m_look))),
             int(std::ceil(content.height() + 2 * verticalPadding))};
 }
 
-KitPainting::SideSymbol PracticeChip::symbol() const
+KitPainting::SideSymbol PracticeChip::sideSymbol() const
 {
     return {m_symbol, symbolSize, spacing};
 }
@@ -45,9 +46,13 @@ void PracticeChip::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
-    KitPainting::fill(painter, bounds, -1, Theme::app.resolve(surfaceOpacity));
-    KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
-    KitPainting::label(
-        painter, bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding),
-        font(), m_title, symbol(), Theme::accent.resolve());
+    if (m_look == Look::pale) {
+        KitPainting::fill(painter, bounds, -1, Theme::pale.resolve());
+    } else {
+        KitPainting::fill(painter, bounds, -1, Theme::app.resolve(frostedOpacity));
+        KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
+    }
+    const qreal padding = horizontalPadding(m_look);
+    KitPainting::label(painter, bounds.adjusted(padding, verticalPadding, -padding, -verticalPadding), font(),
+                       m_title, sideSymbol(), Theme::accent.resolve());
 }
