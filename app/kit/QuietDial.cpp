@@ -218,24 +218,33 @@ QuietDial::QuietDial(const Clock &clock, QWidget *parent)
 
 void QuietDial::setRemaining(double seconds)
 {
+    // Views set every value on each refresh; an unchanged one repaints nothing.
+    if (m_remaining == seconds)
+        return;
     m_remaining = seconds;
     changed();
 }
 
 void QuietDial::setDeadline(std::optional<Date> deadline)
 {
+    if (m_deadline == deadline)
+        return;
     m_deadline = deadline;
     changed();
 }
 
 void QuietDial::setDuration(double seconds)
 {
+    if (m_duration == seconds)
+        return;
     m_duration = seconds;
     changed();
 }
 
 void QuietDial::setStatus(const QString &status)
 {
+    if (m_status == status)
+        return;
     m_status = status;
     changed();
 }
@@ -249,6 +258,8 @@ void QuietDial::setDialSize(qreal size)
 
 void QuietDial::setRunning(bool running)
 {
+    if (m_running == running)
+        return;
     m_running = running;
     changed();
 }
