@@ -16,6 +16,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QPixmapCache>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 void OstrelApp::configureApplication()
 {
@@ -84,8 +89,10 @@ MainWindow *OstrelApp::mainWindow() const
 
 void OstrelApp::openMainWindow()
 {
-    if (!m_mainWindow)
+    if (!m_mainWindow) {
         m_mainWindow = new MainWindow(*m_model);
+        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory);
+    }
     activateMainWindow();
 }
 
@@ -97,4 +104,14 @@ void OstrelApp::activateMainWindow()
     m_mainWindow->show();
     m_mainWindow->raise();
     m_mainWindow->activateWindow();
+}
+
+void OstrelApp::releaseWindowMemory()
+{
+    // The process lives on in the tray for hours with its window closed: hand the pages' freed
+    // heap and cached pixmaps back instead of keeping them for a window that may not return.
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }

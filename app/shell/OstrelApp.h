@@ -46,6 +46,7 @@ public:
 private:
     /// Brings the main window forward if it is open; a closed one stays closed.
     void activateMainWindow();
+    void releaseWindowMemory();
 
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<MenuBarContent> m_menuBarContent;
