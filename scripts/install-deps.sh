@@ -5,13 +5,10 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
-    libgl-dev libxkbcommon-dev
-    libxcb1-dev
+    libgl-dev libxkbcommon-dev libxcb1-dev
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
-    libxcb1-dev
-    python3
-    desktop-file-utils
+    python3 desktop-file-utils
 )
 
 missing=()
