@@ -36,3 +36,11 @@ void EaseOutTransition::jumpTo(bool on)
     setStartValue(m_progress);
     setEndValue(m_progress);
 }
+
+void EaseOutTransition::setOn(bool on, const QWidget &view)
+{
+    if (view.isVisible())
+        setOn(on);
+    else
+        jumpTo(on);
+}

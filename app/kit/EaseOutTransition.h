@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QVariantAnimation>
+#include <QWidget>
 
 /// A progress from 0 to 1 that eases out towards an on (1) or off (0) flag; views read progress()
 /// and redraw on valueChanged.
@@ -17,6 +18,8 @@ public:
     void setOn(bool on);
     /// Sets the flag with its progress at the end at once, for a view not yet on screen.
     void jumpTo(bool on);
+    /// Eases while `view` is on screen; a view not yet shown takes its look at once.
+    void setOn(bool on, const QWidget &view);
     qreal progress() const { return m_progress; }
 
 protected:

@@ -18,10 +18,7 @@ ToggleSwitch::ToggleSwitch(QWidget *parent)
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
-        if (isVisible())
-            m_knob.setOn(on);
-        else
-            m_knob.jumpTo(on);
+        m_knob.setOn(on, *this);
         update();
     });
     connect(&m_knob, &QVariantAnimation::valueChanged, this, [this] { update(); });

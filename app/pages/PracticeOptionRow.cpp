@@ -47,11 +47,7 @@ void PracticeOptionRow::setSelected(bool selected)
 {
     if (selected == m_selection.isOn())
         return;
-    // A row not yet on screen takes its look at once.
-    if (isVisible())
-        m_selection.setOn(selected);
-    else
-        m_selection.jumpTo(selected);
+    m_selection.setOn(selected, *this);
     updateGeometry();
     update();
 }

@@ -129,10 +129,7 @@ void QuietHoursCard::refresh()
     retranslate();
     const AppSettings &settings = m_model.settings();
     m_toggle->setOn(settings.quietHoursEnabled);
-    if (isVisible())
-        m_fade.setOn(settings.quietHoursEnabled);
-    else
-        m_fade.jumpTo(settings.quietHoursEnabled);
+    m_fade.setOn(settings.quietHoursEnabled, *this);
     m_detailEffect->setOpacity(detailOpacity());
 
     const QList<QuietHoursPeriod> periods = quietPeriods(settings);

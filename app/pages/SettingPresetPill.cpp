@@ -30,10 +30,7 @@ void SettingPresetPill::setSelected(bool selected)
 {
     if (selected == isSelected())
         return;
-    if (isVisible())
-        m_selection.setOn(selected);
-    else
-        m_selection.jumpTo(selected);
+    m_selection.setOn(selected, *this);
     update();
 }
 

@@ -88,10 +88,7 @@ void SidebarNavRow::setSelected(bool selected)
 {
     if (selected == m_selection.isOn())
         return;
-    if (isVisible())
-        m_selection.setOn(selected);
-    else
-        m_selection.jumpTo(selected);
+    m_selection.setOn(selected, *this);
     updateGeometry();
     update();
 }

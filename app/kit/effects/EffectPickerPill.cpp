@@ -21,10 +21,7 @@ EffectPickerPill::EffectPickerPill(const QString &symbol, const QString &title, 
 
 void EffectPickerPill::setSelected(bool selected)
 {
-    if (isVisible())
-        m_selection.setOn(selected);
-    else
-        m_selection.jumpTo(selected);
+    m_selection.setOn(selected, *this);
     update();
 }
 
