@@ -1,16 +1,24 @@
 # ostrel_add_test(<name> SOURCES <files…> LIBS <targets…> [GUI] [DBUS])
 #   GUI   runs the test on the offscreen platform.
-#   DBUS  runs the test inside a private session bus (dbus-run-session).
+#   DBUS  runs the test inside a private session bus (dbus-run-session) that starts no service
+#         installed on the machine; without it the test has no session bus.
+set(OSTREL_TEST_SESSION_BUS ${CMAKE_CURRENT_LIST_DIR}/../tests/support/session-bus.conf)
+cmake_path(NORMAL_PATH OSTREL_TEST_SESSION_BUS)
+set(OSTREL_PRIVATE_SESSION_BUS dbus-run-session --config-file=${OSTREL_TEST_SESSION_BUS} --)
+
 function(ostrel_add_test name)
     cmake_parse_arguments(ARG "GUI;DBUS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
     if(ARG_DBUS)
-        add_test(NAME ${name} COMMAND dbus-run-session -- $<TARGET_FILE:${name}>)
+        add_test(NAME ${name} COMMAND ${OSTREL_PRIVATE_SESSION_BUS} $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
     set(env "QT_QPA_PLATFORM=offscreen")
+    # Without DBUS a test sees no session bus at all, never the desktop's (dbus-run-session
+    # replaces this address for its own child).
+    list(APPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/ostrel-test-bus")
     list(APPEND env "OSTREL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()
