@@ -2,12 +2,11 @@
 
 #include "AppModel.h"
 #include "BaselineRow.h"
-#include "DailySummary.h"
 #include "Localization.h"
 #include "PageContainer.h"
-#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
+#include "PageLayout.h"
 #include "PrimaryButton.h"
 #include "QuietCard.h"
 #include "QuietNoticeBanner.h"
@@ -192,7 +191,7 @@ void SchedulePage::refresh()
     m_legend->setLanguage(language);
     m_timeline->setLanguage(language);
 
-    const DailySummary summary(m_model.now(), m_model.sessions(), zone);
+    const DailySummary &summary = m_model.todaySummary();
     m_completedTitle->setTitle(text(u"schedule.completedTitle"));
     m_completedTitle->setSubtitle(text(u"schedule.completedSubtitle"));
     m_completedCount->setText(QString::number(summary.completedCount));

@@ -2,7 +2,6 @@
 
 #include "AppModel.h"
 #include "BrandMark.h"
-#include "DailySummary.h"
 #include "Localization.h"
 #include "QuietDivider.h"
 #include "SidebarNavRow.h"
@@ -107,8 +106,7 @@ void SidebarView::refresh()
         row->setRestPhase(row->section() == AppSection::rest ? std::optional(phase) : std::nullopt);
     }
 
-    // The user's calendar, as the model's own day questions use.
-    const DailySummary today(m_model.now(), m_model.sessions(), m_model.timeZoneProvider().timeZone());
+    const DailySummary &today = m_model.todaySummary();
     const QString figures = Localization::format(text(u"sidebar.times"), language, {today.completedCount}) +
                             QStringLiteral(" · ") +
                             Localization::format(text(u"settings.minutes"), language, {today.minutes});

@@ -2,13 +2,12 @@
 
 #include "AppModel.h"
 #include "BaselineRow.h"
-#include "DailySummary.h"
 #include "FilledRule.h"
 #include "Localization.h"
 #include "PageContainer.h"
-#include "PageLayout.h"
 #include "PageFonts.h"
 #include "PageHeader.h"
+#include "PageLayout.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "QuietCard.h"
@@ -314,7 +313,7 @@ void TodayPage::refresh()
     m_resetButton->setToolTip(text(u"today.resetHelp"));
     m_resetButton->setEnabled(reminders && phase == BreakTimer::Phase::ready);
 
-    const DailySummary summary(m_model.now(), m_model.sessions(), zone);
+    const DailySummary &summary = m_model.todaySummary();
     m_rhythmTitle->setTitle(text(u"today.rhythm"));
     m_breaks->setValue(QString::number(summary.completedCount));
     m_breaks->setLabel(text(u"today.breaks"));

@@ -126,6 +126,17 @@ void AppModel::clockTick()
         publishWidgetSnapshot();
 }
 
+const DailySummary &AppModel::todaySummary() const
+{
+    const QTimeZone zone = calendar();
+    if (!m_todaySummary || m_todaySummaryZone != zone ||
+        m_now.toDateTime(zone).date() != m_todaySummary->date.toDateTime(zone).date()) {
+        m_todaySummary.emplace(m_now, m_sessions, zone);
+        m_todaySummaryZone = zone;
+    }
+    return *m_todaySummary;
+}
+
 QString AppModel::text(QStringView key) const
 {
     return Localization::text(key, m_settings.language);

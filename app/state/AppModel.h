@@ -8,6 +8,7 @@
 #include "BreakSession.h"
 #include "BreakTimer.h"
 #include "Clock.h"
+#include "DailySummary.h"
 #include "FullScreenRestController.h"
 #include "LoginItem.h"
 #include "NotificationCenter.h"
@@ -102,6 +103,9 @@ public:
     QString timerGuidance() const;
     /// Whole seconds until the next reminder by the clock value, never negative.
     qint64 reminderRemainingSeconds() const;
+    /// The completed breaks and minutes of the day of `now()`; counted again only when the
+    /// history or the day changes, as every page and the widget read it on each change.
+    const DailySummary &todaySummary() const;
 
     // Break lifecycle.
     void startBreak();
@@ -235,4 +239,6 @@ private:
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;
+    mutable std::optional<DailySummary> m_todaySummary;
+    mutable QTimeZone m_todaySummaryZone;
 };

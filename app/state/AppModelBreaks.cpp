@@ -197,6 +197,7 @@ void AppModel::recordSession(bool completed)
     sessions.prepend(session);
     if (sessions.size() > maximumSessions)
         sessions.resize(maximumSessions);
+    m_todaySummary.reset();
     assign(m_sessions, std::move(sessions));
     saveSessions();
     clearSession();

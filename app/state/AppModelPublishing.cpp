@@ -1,6 +1,5 @@
 #include "AppModel.h"
 
-#include "DailySummary.h"
 #include "WidgetData.h"
 #include "WidgetReloader.h"
 #include "WidgetSnapshot.h"
@@ -25,7 +24,7 @@ std::optional<WidgetSnapshot::BreakPhase> snapshotPhase(BreakTimer::Phase phase)
 void AppModel::publishWidgetSnapshot()
 {
     const BreakTimer::Phase phase = m_timer->state().phase;
-    const DailySummary today(m_now, m_sessions, calendar());
+    const DailySummary &today = todaySummary();
     const QString practiceID = currentPractice().id;
 
     WidgetSnapshot snapshot;

@@ -86,6 +86,19 @@ void tst_DailySummary::summary_data()
     QTest::newRow("UTC-10 sees it on the 10th at 13:30")
         << at(today, 20, 0, hawaii) << lateUtc << qint64(1) << qint64(5) << QList{0};
 
+    // The zones farthest from UTC: the first and last moments of their day lie 14 and 12 hours
+    // away from the UTC midnights, and still count.
+    for (const int hours : {14, -12}) {
+        const QTimeZone far(hours * 3600);
+        QTest::addRow("both ends of the day at UTC%+d", hours)
+            << at(today, 12, 0, far)
+            << QList{session(QDateTime(today, QTime(0, 0), far), 60, true),
+                     session(QDateTime(today, QTime(23, 59, 59, 999), far), 60, true),
+                     session(QDateTime(today.addDays(-1), QTime(23, 59, 59), far), 60, true),
+                     session(QDateTime(today.addDays(1), QTime(0, 0), far), 60, true)}
+            << qint64(2) << qint64(2) << QList{0, 1};
+    }
+
     // The spring change makes a day of 23 hours; both of its ends still belong to it.
     const QDate spring(2026, 3, 29);
     QTest::newRow("short day") << at(spring, 12, 0, paris)

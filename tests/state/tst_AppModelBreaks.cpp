@@ -174,6 +174,26 @@ private Q_SLOTS:
         QCOMPARE(snapshot->completedMinutes, 5);
     }
 
+    void todaysSummaryFollowsTheHistoryAndTheDay()
+    {
+        ModelHarness harness(ModelHarness::englishDefaults());
+        const Date morning = ModelHarness::morning();
+        harness.writeHistory(
+            {{QUuid::createUuid(), morning - 3600, morning - 3300, QStringLiteral("breath"), 300, true}});
+        AppModel &model = harness.start();
+        QCOMPARE(model.todaySummary().completedCount, 1);
+
+        model.startBreak();
+        harness.tick(AppModel::breakDuration);
+        QCOMPARE(model.todaySummary().completedCount, 2);
+        QCOMPARE(model.todaySummary().minutes, 10);
+
+        // 15 hours after nine is the next day's midnight: its summary starts empty.
+        harness.fireClock(15 * 3600 - AppModel::breakDuration);
+        QCOMPARE(model.todaySummary().completedCount, 0);
+        QCOMPARE(ModelHarness::snapshot()->completedCount, 0);
+    }
+
     void afterCompletion_data()
     {
         QTest::addColumn<int>("operation");
