@@ -2,60 +2,20 @@
 """Measures the real `ostrel` on a private X server: launch to the first painted main window,
 memory after 10 s, CPU and wakeups over an idle minute with the window open and closed.
 
-usage: app_bench.py <path to ostrel> [idle seconds]
+usage: app_bench.py <path to ostrel> [idle seconds] [language: en, zh-Hans, …]
 """
 import os
-import shutil
 import statistics
 import subprocess
 import sys
-import tempfile
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-from xsession import X11, Display, main_window, poll  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from measure import X11, Display, Home, idle, main_window, memory, poll  # noqa: E402
 
 # The sidebar's light background (Theme.body), the first thing painted at this point.
 SIDEBAR_BODY = 0xDFE2DC
 SIDEBAR_POINT = (100, 600)
-
-
-def memory(pid):
-    values = {}
-    with open("/proc/%d/smaps_rollup" % pid) as rollup:
-        for line in rollup:
-            key, _, rest = line.partition(":")
-            if key in ("Rss", "Pss"):
-                values[key] = int(rest.split()[0]) / 1024
-    return values["Rss"], values["Pss"]
-
-
-def threads(pid):
-    """Per thread: nanoseconds on a CPU and context switches (each one the thread going to sleep
-    and being woken again), from the scheduler's own counters."""
-    counts = {}
-    for task in os.listdir("/proc/%d/task" % pid):
-        try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as schedstat:
-                running, _, _ = schedstat.read().split()
-            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
-                switches = sum(int(line.split()[1]) for line in status
-                               if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
-            counts[task] = (int(running), switches)
-        except FileNotFoundError:
-            pass
-    return counts
-
-
-def idle(pid, seconds):
-    before, started = threads(pid), time.monotonic()
-    time.sleep(seconds)
-    elapsed = time.monotonic() - started
-    after = threads(pid)
-    # Threads that started meanwhile count from zero; those that ended are lost with their counts.
-    cpu = sum(running - before.get(task, (0, 0))[0] for task, (running, _) in after.items())
-    switches = sum(count - before.get(task, (0, 0))[1] for task, (_, count) in after.items())
-    return 100 * cpu / 1e9 / elapsed, switches / elapsed
 
 
 def first_paint(ostrel, environment, x11):
@@ -69,15 +29,12 @@ def first_paint(ostrel, environment, x11):
 def main():
     ostrel = sys.argv[1]
     idle_seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 60
+    language = sys.argv[3] if len(sys.argv) > 3 else "en"
     display = Display()
     x11 = X11(display.name)
-    home = tempfile.mkdtemp(prefix="ostrel-bench-")
-    environment = dict(os.environ)
-    environment.pop("QT_QPA_PLATFORM", None)
-    environment.update(HOME=home, DISPLAY=display.name, XDG_RUNTIME_DIR=home,
-                       XDG_DATA_HOME=os.path.join(home, ".local/share"),
-                       XDG_CONFIG_HOME=os.path.join(home, ".config"),
-                       XDG_CACHE_HOME=os.path.join(home, ".cache"))
+    home = Home(display)
+    environment = home.environment
+    home.write_json("settings.json", {"language": language})
     os.environ["DISPLAY"] = display.name
     try:
         # Launch time: the first run creates the data files, the others start warm.
@@ -87,6 +44,7 @@ def main():
             launches.append(milliseconds)
             app.terminate()
             app.wait()
+        print("language %s" % language)
         print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs)"
               % (statistics.median(launches), min(launches), max(launches)))
 
@@ -108,7 +66,7 @@ def main():
         app.wait()
     finally:
         display.close()
-        shutil.rmtree(home, ignore_errors=True)
+        home.remove()
 
 
 if __name__ == "__main__":

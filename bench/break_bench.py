@@ -1,0 +1,76 @@
+#!/usr/bin/env python3
+"""Measures the real `ostrel` during a running break on a private 1920×1080 X server: CPU and
+wakeups with the Rest page showing, then with the full-screen rest showing each effect.
+
+usage: break_bench.py <path to ostrel> [seconds per figure] [runs]
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from measure import X11, Display, Home, idle, main_window, median_line, poll, press, xdotool  # noqa: E402
+
+EFFECTS = ["soundRipple", "pixelPets", "breathingAura", "fireflies"]
+SIDEBAR_BODY = 0xDFE2DC
+SIDEBAR_POINT = (100, 600)
+# The Rest page's full-screen button in the English layout of the window's first size.
+FULL_SCREEN_BUTTON = (1022, 73)
+SCREEN = (1920, 1080)
+
+
+def full_screen_window(pid):
+    for window in xdotool("search", "--onlyvisible", "--pid", str(pid), "--name", ""):
+        geometry = xdotool("getwindowgeometry", "--shell", window)
+        values = dict(line.split("=") for line in geometry if "=" in line)
+        if (int(values.get("WIDTH", 0)), int(values.get("HEIGHT", 0))) == SCREEN:
+            return int(window)
+    return None
+
+
+def one_run(ostrel, display, x11, effect, seconds):
+    home = Home(display)
+    home.write_json("settings.json", {"language": "en", "reminderEffect": effect})
+    app = subprocess.Popen([ostrel], env=home.environment, stderr=subprocess.DEVNULL)
+    try:
+        window = poll("the main window", lambda: main_window(app.pid), timeout=30)
+        poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=30)
+        # Ctrl+Shift+Space starts a break, which shows the Rest page.
+        press(window, "ctrl+shift+space")
+        time.sleep(2)
+        rest_page = idle(app.pid, seconds)
+        xdotool("mousemove", "--window", str(window), *map(str, FULL_SCREEN_BUTTON), "click", "1")
+        poll("the full-screen rest", lambda: full_screen_window(app.pid), timeout=10)
+        time.sleep(2)
+        full_screen = idle(app.pid, seconds)
+        return rest_page, full_screen
+    finally:
+        app.terminate()
+        app.wait()
+        home.remove()
+
+
+def main():
+    ostrel = sys.argv[1]
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    display = Display("%dx%dx24" % SCREEN)
+    x11 = X11(display.name)
+    os.environ["DISPLAY"] = display.name
+    try:
+        rest_pages = []
+        for effect in EFFECTS:
+            results = [one_run(ostrel, display, x11, effect, seconds) for _ in range(runs)]
+            rest_pages += [rest for rest, _ in results]
+            print(median_line("full-screen rest, %-13s CPU" % effect, [full[0] for _, full in results], "%.1f %%"))
+            print(median_line("full-screen rest, %-13s wakeups" % effect, [full[1] for _, full in results], "%.0f/s"))
+        print(median_line("Rest page, break running, CPU", [cpu for cpu, _ in rest_pages], "%.2f %%"))
+        print(median_line("Rest page, break running, wakeups", [wakes for _, wakes in rest_pages], "%.0f/s"))
+    finally:
+        display.close()
+
+
+if __name__ == "__main__":
+    main()

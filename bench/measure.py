@@ -1,0 +1,90 @@
+"""What the benchmarks share: a private X server, a fresh home for the program, and the
+scheduler's own counters of CPU time and wakeups of a process and all its threads."""
+import json
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from xsession import X11, Display, main_window, poll, press, xdotool  # noqa: E402,F401
+
+# Seconds between 1970 and 2001, the programs' reference date.
+REFERENCE_UNIX_SECONDS = 978307200
+
+
+def memory(pid):
+    """Resident and proportional set sizes in MB."""
+    values = {}
+    with open("/proc/%d/smaps_rollup" % pid) as rollup:
+        for line in rollup:
+            key, _, rest = line.partition(":")
+            if key in ("Rss", "Pss"):
+                values[key] = int(rest.split()[0]) / 1024
+    return values["Rss"], values["Pss"]
+
+
+def threads(pid):
+    """Per thread: nanoseconds on a CPU and context switches (each one the thread going to sleep
+    and being woken again), from the scheduler's own counters."""
+    counts = {}
+    for task in os.listdir("/proc/%d/task" % pid):
+        try:
+            with open("/proc/%d/task/%s/schedstat" % (pid, task)) as schedstat:
+                running, _, _ = schedstat.read().split()
+            with open("/proc/%d/task/%s/status" % (pid, task)) as status:
+                switches = sum(int(line.split()[1]) for line in status
+                               if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+            counts[task] = (int(running), switches)
+        except FileNotFoundError:
+            pass
+    return counts
+
+
+def cpu_nanoseconds(pid):
+    return sum(running for running, _ in threads(pid).values())
+
+
+def idle(pid, seconds):
+    """Percent of one core and wakeups a second over `seconds`."""
+    before, started = threads(pid), time.monotonic()
+    time.sleep(seconds)
+    elapsed = time.monotonic() - started
+    after = threads(pid)
+    # Threads that started meanwhile count from zero; those that ended are lost with their counts.
+    cpu = sum(running - before.get(task, (0, 0))[0] for task, (running, _) in after.items())
+    switches = sum(count - before.get(task, (0, 0))[1] for task, (_, count) in after.items())
+    return 100 * cpu / 1e9 / elapsed, switches / elapsed
+
+
+class Home:
+    """A fresh home folder with the XDG folders inside it, and the environment that uses it."""
+
+    def __init__(self, display):
+        self.path = tempfile.mkdtemp(prefix="ostrel-bench-")
+        self.environment = dict(os.environ)
+        self.environment.pop("QT_QPA_PLATFORM", None)
+        self.environment.update(HOME=self.path, DISPLAY=display.name, XDG_RUNTIME_DIR=self.path,
+                                XDG_DATA_HOME=os.path.join(self.path, ".local/share"),
+                                XDG_CONFIG_HOME=os.path.join(self.path, ".config"),
+                                XDG_CACHE_HOME=os.path.join(self.path, ".cache"))
+
+    def data_file(self, name):
+        folder = os.path.join(self.environment["XDG_DATA_HOME"], "Ostrel")
+        os.makedirs(folder, exist_ok=True)
+        return os.path.join(folder, name)
+
+    def write_json(self, name, value):
+        with open(self.data_file(name), "w") as out:
+            json.dump(value, out)
+
+    def remove(self):
+        shutil.rmtree(self.path, ignore_errors=True)
+
+
+def median_line(label, runs, unit_format):
+    """One figure as the median of its runs, with the runs beside it."""
+    middle = statistics.median(runs)
+    return "%s: %s (runs: %s)" % (label, unit_format % middle, ", ".join(unit_format % run for run in runs))
