@@ -1,10 +1,12 @@
-// Frame cost of each reminder effect on a full-HD canvas, in milliseconds per frame.
+// Frame cost of each reminder effect on a full-HD canvas, in milliseconds per frame: the whole
+// drawing, and what a frame repaints on screen (the area that changed since the previous one).
 #include "ReminderEffectPainter.h"
 #include "Theme.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <cstdio>
 
 namespace {
@@ -33,6 +35,40 @@ double millisecondsPerFrame(QImage &canvas, ReminderEffect effect)
     return elapsed / 1e6 / measuredFrames;
 }
 
+struct Repaint
+{
+    double milliseconds;
+    double pixels;
+    double pieces;
+};
+
+/// Each frame drawn where it changed since the one before, as the stage repaints it.
+Repaint changedPerFrame(QImage &canvas, ReminderEffect effect)
+{
+    const QSizeF size(canvas.size());
+    qint64 elapsed = 0;
+    double pixels = 0;
+    double pieces = 0;
+    ReminderEffectPainter::Frame previous(size, startTime, effect);
+    for (int frame = 1; frame <= warmUpFrames + measuredFrames; ++frame) {
+        QPainter painter(&canvas);
+        QElapsedTimer timer;
+        timer.start();
+        ReminderEffectPainter::Frame next(size, startTime + frame * frameStep, effect);
+        const QRegion changed = next.changedSince(previous);
+        next.paint(painter, changed, 1);
+        painter.end();
+        if (frame > warmUpFrames) {
+            elapsed += timer.nsecsElapsed();
+            pieces += changed.rectCount();
+            for (const QRect &rect : changed)
+                pixels += double(rect.width()) * rect.height();
+        }
+        previous = next;
+    }
+    return {elapsed / 1e6 / measuredFrames, pixels / measuredFrames, pieces / measuredFrames};
+}
+
 } // namespace
 
 int main()
@@ -43,8 +79,11 @@ int main()
     for (const bool dark : {false, true}) {
         Theme::setDark(dark);
         for (const ReminderEffect effect : allCases<ReminderEffect>()) {
-            std::printf("  %-5s %-15s %7.3f ms/frame\n", dark ? "dark" : "light",
-                        qPrintable(rawValue(effect)), millisecondsPerFrame(canvas, effect));
+            const double whole = millisecondsPerFrame(canvas, effect);
+            const Repaint changed = changedPerFrame(canvas, effect);
+            std::printf("  %-5s %-15s whole %7.3f ms/frame; changed part %7.3f ms/frame, %8.0f pixels in %4.0f pieces\n",
+                        dark ? "dark" : "light", qPrintable(rawValue(effect)), whole, changed.milliseconds,
+                        changed.pixels, changed.pieces);
         }
     }
     return 0;

@@ -27,8 +27,9 @@ def memory(pid):
 
 
 def threads(pid):
-    """Per thread: nanoseconds on a CPU and context switches (each one the thread going to sleep
-    and being woken again), from the scheduler's own counters."""
+    """Per thread: nanoseconds on a CPU and wakeups (voluntary context switches: each one the
+    thread going to sleep and being woken again), from the scheduler's own counters. Switches
+    forced by other busy programs on the machine are not the program's wakeups and not counted."""
     counts = {}
     for task in os.listdir("/proc/%d/task" % pid):
         try:
@@ -36,7 +37,7 @@ def threads(pid):
                 running, _, _ = schedstat.read().split()
             with open("/proc/%d/task/%s/status" % (pid, task)) as status:
                 switches = sum(int(line.split()[1]) for line in status
-                               if line.startswith(("voluntary_ctxt_switches", "nonvoluntary_ctxt_switches")))
+                               if line.startswith("voluntary_ctxt_switches"))
             counts[task] = (int(running), switches)
         except FileNotFoundError:
             pass

@@ -40,9 +40,35 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
+void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(bounds);
+    if (onDevice.height() <= stripRows || device.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    // Whole device rows, so neighbouring strips neither overlap nor leave a gap.
+    const QTransform back = device.inverted();
+    const int left = int(std::floor(onDevice.left())) - 1;
+    const int right = int(std::ceil(onDevice.right())) + 1;
+    for (int y = int(std::floor(onDevice.top())); y < onDevice.bottom(); y += stripRows) {
+        painter.save();
+        painter.setClipRect(back.mapRect(QRectF(left, y, right - left, stripRows)), Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
+}
+
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush)
 {
-    painter.fillPath(roundedPath(rect, radius), brush);
+    const QPainterPath path = roundedPath(rect, radius);
+    inStrips(painter, rect, [&] { painter.fillPath(path, brush); });
+}
+
+void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush)
+{
+    forEachStrip(areas & rect, [&](const QRect &strip) { painter.fillRect(strip, brush); });
 }
 
 void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, qreal width, const QBrush &brush)
@@ -50,7 +76,8 @@ void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, qreal wid
     const qreal half = width / 2;
     const QRectF inner = rect.adjusted(half, half, -half, -half);
     const qreal innerRadius = radius < 0 ? -1 : std::max(radius - half, 0.0);
-    painter.strokePath(roundedPath(inner, innerRadius), QPen(brush, width));
+    const QPainterPath path = roundedPath(inner, innerRadius);
+    inStrips(painter, rect, [&] { painter.strokePath(path, QPen(brush, width)); });
 }
 
 void scaleAbout(QPainter &painter, const QRectF &rect, qreal scale)

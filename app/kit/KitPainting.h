@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
+#include <functional>
 
 /// Drawing steps the painted widgets share.
 namespace KitPainting {
@@ -16,6 +18,28 @@ QColor mix(const QColor &from, const QColor &to, qreal amount);
 QPainterPath roundedPath(const QRectF &rect, qreal radius);
 
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush);
+
+/// Qt's raster engine hands a fill of more than about 96 rows of spans to a dozen helper
+/// threads, which costs more than the fill itself when it happens on every frame. Drawing in
+/// strips of this many rows keeps each fill on the painting thread.
+inline constexpr int stripRows = 16;
+
+/// Calls `draw(strip)` for each strip of `stripRows` rows of `areas`.
+template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
+{
+    for (const QRect &area : areas) {
+        for (int y = area.top(); y <= area.bottom(); y += stripRows)
+            draw(QRect(area.left(), y, area.width(), std::min(stripRows, area.bottom() + 1 - y)));
+    }
+}
+
+/// Calls `draw()` once for each strip of `stripRows` device rows across `bounds` (painter
+/// coordinates), the painter clipped to it; once without a clip when `bounds` fits in one strip
+/// or the painter turns.
+void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw);
+
+/// Fills `rect` where it meets `areas`, a strip at a time.
+void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush);
 
 /// A line of `width` drawn wholly inside the outline of the rounded rectangle.
 void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, qreal width, const QBrush &brush);

@@ -1,11 +1,14 @@
 #include "QuietDial.h"
 
 #include "Clock.h"
+#include "KitPainting.h"
 #include "Localization.h"
+#include "ScreenCovers.h"
 #include "Theme.h"
 
 #include <QFontDatabase>
 #include <QPaintDevice>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -66,7 +69,7 @@ QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
     return centre + QPointF(radius * std::cos(radians), radius * std::sin(radians));
 }
 
-void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, const QuietDial::Reading &reading)
+void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, int completedTicks)
 {
     // One stroke per colour and width rather than one per tick: four batches at most.
     struct Batch
@@ -83,7 +86,7 @@ void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, const Qu
     }};
     for (int i = 0; i < QuietDial::tickCount; ++i) {
         const bool isMajor = i % 5 == 0;
-        const bool completed = reading.progress > 0 && i < reading.completedTicks;
+        const bool completed = i < completedTicks;
         const qreal length = isMajor ? geometry.majorTickLength : geometry.minorTickLength;
         const qreal angle = 6.0 * i - 90;
         batches[std::size_t((completed ? 2 : 0) + (isMajor ? 0 : 1))].lines.append(
@@ -104,62 +107,109 @@ void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, const Qu
     }
 }
 
-/// The face and the ring, which nothing else overlaps before the arc: drawn directly.
-void drawBase(QPainter &painter, QPointF centre, qreal radius, const QColor &face, const QColor &ring)
+/// The face and the ring, which nothing else overlaps before the arc.
+void drawBase(QPainter &painter, QPointF centre, qreal radius)
 {
     painter.setPen(Qt::NoPen);
-    painter.setBrush(face);
+    painter.setBrush(Theme::dialFace.resolve(faceOpacity));
     painter.drawEllipse(centre, radius, radius);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ring, ringWidth));
+    painter.setPen(QPen(Theme::line.resolve(), ringWidth));
     painter.drawEllipse(centre, radius, radius);
 }
 
-/// The face and the ring from an image made once per size, colours and position on the pixel
-/// grid: filling the large antialiased circle anew would cost more than the rest of a frame.
-void paintBase(QPainter &painter, QPointF centre, qreal radius)
+/// A still layer of the dial (the face and ring, the tick ring), kept as an image per size,
+/// colours, progress and position on the pixel grid: antialiased strokes and the large circle
+/// cost far more to draw again than to copy. Dials of several sizes may be on screen at once,
+/// so each keeps its own images.
+class LayerCache final
 {
-    const QColor face = Theme::dialFace.resolve(faceOpacity);
-    const QColor ring = Theme::line.resolve();
-    const QTransform device = painter.deviceTransform();
-    if (device.type() > QTransform::TxScale || device.m11() != device.m22()) {
-        drawBase(painter, centre, radius, face, ring);
-        return;
-    }
-    const qreal scale = device.m11();
-    const QPointF deviceCentre = device.map(centre);
-    const QPointF cell(std::floor(deviceCentre.x()), std::floor(deviceCentre.y()));
-    const QPointF offset = deviceCentre - cell;
-    const int extent = int(std::ceil((radius + ringWidth) * scale)) + 1;
-
-    struct Base
+public:
+    struct Key
     {
-        QImage image;
-        qreal radius = -1;
-        qreal scale = 0;
+        int layer;
+        qreal extent;
+        qreal scale;
         QPointF offset;
-        QRgb face = 0;
-        QRgb ring = 0;
+        int completedTicks;
+        bool dark;
+        bool operator==(const Key &) const = default;
     };
-    thread_local Base base;
-    if (base.radius != radius || base.scale != scale || base.offset != offset || base.face != face.rgba() ||
-        base.ring != ring.rgba()) {
-        QImage image(2 * extent + 1, 2 * extent + 1, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter imagePainter(&image);
-        imagePainter.setRenderHint(QPainter::Antialiasing);
-        imagePainter.scale(scale, scale);
-        drawBase(imagePainter, (QPointF(extent, extent) + offset) / scale, radius, face, ring);
-        imagePainter.end();
-        image.setDevicePixelRatio(scale);
-        base = {image, radius, scale, offset, face.rgba(), ring.rgba()};
+
+    /// Draws `layer` centred on `centre` within `areas`; it reaches no farther than `extent`
+    /// from it.
+    template <typename Draw>
+    void draw(QPainter &painter, const QRegion &areas, QPointF centre, qreal extent, int layer, int completedTicks,
+              Draw &&drawLayer)
+    {
+        const QTransform device = painter.deviceTransform();
+        if (device.type() > QTransform::TxScale || device.m11() != device.m22()) {
+            drawLayer(painter, centre);
+            return;
+        }
+        const qreal scale = device.m11();
+        const QPointF deviceCentre = device.map(centre);
+        const QPointF cell(std::floor(deviceCentre.x()), std::floor(deviceCentre.y()));
+        const Key key{layer, extent, scale, deviceCentre - cell, completedTicks, Theme::isDark()};
+        const int half = int(std::ceil(extent * scale)) + 1;
+        const QImage &image = find(key, [&] {
+            QImage made(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+            made.fill(Qt::transparent);
+            QPainter imagePainter(&made);
+            imagePainter.setRenderHint(QPainter::Antialiasing);
+            imagePainter.scale(scale, scale);
+            drawLayer(imagePainter, (QPointF(half, half) + key.offset) / scale);
+            imagePainter.end();
+            made.setDevicePixelRatio(scale);
+            return made;
+        });
+        // At the image's own pixel ratio, its pixels land exactly on the device's.
+        const QPointF topLeft = device.inverted().map(cell - QPointF(half, half));
+        const QRect covered = QRectF(topLeft, image.deviceIndependentSize()).toAlignedRect();
+        painter.save();
+        KitPainting::forEachStrip(areas & covered, [&](const QRect &strip) {
+            painter.setClipRect(strip);
+            painter.drawImage(topLeft, image);
+        });
+        painter.restore();
     }
-    // At the image's own pixel ratio, its pixels land exactly on the device's.
-    painter.drawImage(device.inverted().map(cell - QPointF(extent, extent)), base.image);
+
+private:
+    template <typename Make>
+    const QImage &find(const Key &key, Make &&make)
+    {
+        const auto found = std::find_if(m_entries.begin(), m_entries.end(),
+                                        [&](const Entry &entry) { return entry.key == key; });
+        if (found != m_entries.end()) {
+            std::rotate(m_entries.begin(), found, found + 1);
+        } else {
+            if (m_entries.size() == capacity)
+                m_entries.removeLast();
+            m_entries.prepend({key, make()});
+        }
+        return m_entries.first().image;
+    }
+
+    struct Entry
+    {
+        Key key;
+        QImage image;
+    };
+    // The pages, the overlay and the full-screen rest, each with both layers.
+    static constexpr qsizetype capacity = 8;
+    QList<Entry> m_entries;
+};
+
+LayerCache &layerCache()
+{
+    static LayerCache cache;
+    return cache;
 }
 
+enum Layer { baseLayer, tickLayer };
+
 /// The arc from 12 o'clock and the knob at its end.
-void paintProgress(QPainter &painter, const QuietDial::Geometry &geometry, double progress)
+void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geometry &geometry, double progress)
 {
     const qreal rho = geometry.ringRadius;
     const bool started = progress > arcThreshold;
@@ -169,7 +219,14 @@ void paintProgress(QPainter &painter, const QuietDial::Geometry &geometry, doubl
         QPainterPath arc;
         arc.arcMoveTo(circle, 90);
         arc.arcTo(circle, 90, -360 * progress);
-        painter.strokePath(arc, QPen(Theme::accent.resolve(), arcWidth, Qt::SolidLine, Qt::RoundCap));
+        const QPen pen(Theme::accent.resolve(), arcWidth, Qt::SolidLine, Qt::RoundCap);
+        const QRect reach = arc.boundingRect().adjusted(-arcWidth, -arcWidth, arcWidth, arcWidth).toAlignedRect();
+        painter.save();
+        KitPainting::forEachStrip(areas & reach, [&](const QRect &strip) {
+            painter.setClipRect(strip);
+            painter.strokePath(arc, pen);
+        });
+        painter.restore();
     }
     const qreal radius = started ? knobRadius : idleKnobRadius;
     painter.setPen(Qt::NoPen);
@@ -204,15 +261,17 @@ void paintText(QPainter &painter, const QRectF &frame, const QuietDial::Geometry
 QuietDial::QuietDial(const Clock &clock, QWidget *parent)
     : QWidget(parent)
     , m_clock(clock)
-    , m_frameTimer(this)
+    , m_redrawTimer(this)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_frameTimer.setTimerType(Qt::PreciseTimer);
-    m_frameTimer.setInterval(frameIntervalMs);
-    connect(&m_frameTimer, &QTimer::timeout, this, [this] {
+    m_redrawTimer.setTimerType(Qt::PreciseTimer);
+    m_redrawTimer.setSingleShot(true);
+    connect(&m_redrawTimer, &QTimer::timeout, this, [this] {
         update();
         updateAccessibleName();
+        scheduleRedraw();
     });
+    connect(&ScreenCovers::instance(), &ScreenCovers::changed, this, &QuietDial::updateSchedule);
     updateAccessibleName();
 }
 
@@ -309,18 +368,29 @@ QuietDial::Reading QuietDial::currentReading() const
     return reading(m_remaining, m_deadline, m_duration, m_running, m_clock.now());
 }
 
-void QuietDial::paint(QPainter &painter, const QRectF &frame, const Reading &reading, const QString &status)
+void QuietDial::paint(QPainter &painter, const QRectF &frame, const Reading &reading, const QString &status,
+                      const QRegion &areas)
 {
+    // The large layers are drawn a strip at a time, so none of them wakes helper threads.
+    const QRegion within = areas.isEmpty() ? QRegion(frame.toAlignedRect()) : areas;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     Geometry shape = geometry(frame.size());
     shape.centre += frame.topLeft();
 
-    // The ticks lie outside the ring, so the base may go first as one image.
-    paintBase(painter, shape.centre, shape.ringRadius);
-    paintTicks(painter, shape, reading);
-    paintProgress(painter, shape, reading.progress);
+    // The ticks lie outside the ring, so the base may go first; neither overlaps the other.
+    LayerCache &cache = layerCache();
+    cache.draw(painter, within, shape.centre, shape.ringRadius + ringWidth, baseLayer, 0,
+               [&](QPainter &layer, QPointF centre) { drawBase(layer, centre, shape.ringRadius); });
+    const int completed = reading.progress > 0 ? reading.completedTicks : 0;
+    cache.draw(painter, within, shape.centre, shape.outerRadius + majorTickWidth, tickLayer, completed,
+               [&](QPainter &layer, QPointF centre) {
+                   QuietDial::Geometry local = shape;
+                   local.centre = centre;
+                   paintTicks(layer, local, completed);
+               });
+    paintProgress(painter, within, shape, reading.progress);
     paintText(painter, frame, shape, reading.remaining, status);
     painter.restore();
 }
@@ -351,11 +421,12 @@ QSize QuietDial::sizeHint() const
     return {side, side};
 }
 
-void QuietDial::paintEvent(QPaintEvent *)
+void QuietDial::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     paint(painter, QRectF(QPointF((width() - m_size) / 2, (height() - m_size) / 2), QSizeF(m_size, m_size)),
-          currentReading(), m_status);
+          currentReading(), m_status, event->region());
+    m_painted = shown();
 }
 
 void QuietDial::showEvent(QShowEvent *event)
@@ -374,16 +445,68 @@ void QuietDial::changed()
 {
     updateSchedule();
     updateAccessibleName();
-    update();
+    // Views hand over every value on each refresh, the remaining time too while the deadline
+    // drives the drawing: only a change that shows costs a repaint.
+    if (!m_painted || !m_painted->looksLike(shown(), ringPixels()))
+        update();
+}
+
+QuietDial::Shown QuietDial::shown() const
+{
+    const Reading now = currentReading();
+    return {timeString(now.remaining), now.progress > 0 ? now.completedTicks : 0, now.progress, m_status, m_size};
+}
+
+bool QuietDial::Shown::looksLike(const Shown &other, qreal ringPixels) const
+{
+    const bool started = progress > arcThreshold;
+    const bool otherStarted = other.progress > arcThreshold;
+    return time == other.time && ticks == other.ticks && started == otherStarted && status == other.status &&
+           size == other.size && 2 * std::numbers::pi * ringPixels * std::abs(progress - other.progress) < 0.5;
+}
+
+qreal QuietDial::ringPixels() const
+{
+    return geometry(QSizeF(m_size, m_size)).ringRadius * devicePixelRatioF();
 }
 
 void QuietDial::updateSchedule()
 {
-    const bool animate = m_running && m_deadline && isVisible();
-    if (animate && !m_frameTimer.isActive())
-        m_frameTimer.start();
-    else if (!animate)
-        m_frameTimer.stop();
+    if (m_running && m_deadline && ScreenCovers::instance().isOnScreen(*this)) {
+        scheduleRedraw();
+    } else if (m_redrawTimer.isActive()) {
+        m_redrawTimer.stop();
+        // Uncovered again later, the dial shows the time of that moment at once.
+        update();
+    }
+}
+
+void QuietDial::scheduleRedraw()
+{
+    const Date now = m_clock.now();
+    const std::optional<Date> next = nextChange(m_duration, *m_deadline, now, ringPixels());
+    if (!next) {
+        m_redrawTimer.stop();
+        return;
+    }
+    m_redrawTimer.start(std::max(1, int(std::ceil((*next - now) * 1000))));
+}
+
+std::optional<Date> QuietDial::nextChange(double duration, Date deadline, Date now, qreal ringPixels)
+{
+    const double full = std::max(duration, 1.0);
+    const Reading shown = reading(full, deadline, full, true, now);
+    if (shown.remaining <= 0)
+        return std::nullopt;
+    // Each candidate is a remaining time below the shown one at which the drawing changes;
+    // the largest comes first.
+    const double text = std::ceil(shown.remaining) - 1;
+    const double tick = full * (1 - double(shown.completedTicks + 1) / tickCount);
+    const double knob = full * (1 - shown.progress - 0.5 / (2 * std::numbers::pi * std::max(ringPixels, 1.0)));
+    double next = std::max({text, tick, knob, 0.0});
+    if (shown.progress <= arcThreshold)
+        next = std::max(next, std::nextafter(full * (1 - arcThreshold), 0.0));
+    return deadline - next;
 }
 
 void QuietDial::updateAccessibleName()

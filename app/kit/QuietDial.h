@@ -3,6 +3,7 @@
 #include "AppSettings.h"
 #include "Date.h"
 
+#include <QRegion>
 #include <QTimer>
 #include <QWidget>
 #include <optional>
@@ -11,8 +12,9 @@ class Clock;
 
 /// The round countdown instrument of a break: a face, sixty ticks that fill with the accent as
 /// the break advances, an arc with a knob on the inner ring, and the remaining time over a
-/// status line. While running with a deadline it redraws itself from that deadline up to 60
-/// times a second; otherwise it draws only when its values change.
+/// status line. While running with a deadline and on screen it redraws itself from that
+/// deadline whenever what it shows moves: the text, a tick, or the knob by half a device pixel;
+/// otherwise it draws only when its values change.
 class QuietDial final : public QWidget
 {
     Q_OBJECT
@@ -35,8 +37,8 @@ public:
     void setLanguage(AppLanguage language);
 
     bool isRunning() const { return m_running; }
-    /// Whether the frame timer runs: only while running with a deadline and on screen.
-    bool isAnimating() const { return m_frameTimer.isActive(); }
+    /// Whether a redraw is due by itself: only while running with a deadline and on screen.
+    bool isAnimating() const { return m_redrawTimer.isActive(); }
 
     /// The sizes of the drawing for a canvas.
     struct Geometry
@@ -61,10 +63,14 @@ public:
     static Reading reading(double remaining, std::optional<Date> deadline, double duration, bool running,
                            Date now);
     Reading currentReading() const;
+    /// While running with `deadline`, the first moment after `now` at which a dial whose ring
+    /// spans `ringPixels` device pixels shows something new; none once the break is over.
+    static std::optional<Date> nextChange(double duration, Date deadline, Date now, qreal ringPixels);
 
-    /// Draws the dial for one instant into the square `frame`; holds no state, so it can draw
-    /// into any device.
-    static void paint(QPainter &painter, const QRectF &frame, const Reading &reading, const QString &status);
+    /// Draws the dial for one instant into the square `frame`, within `areas` (all of it when
+    /// empty); holds no state, so it can draw into any device.
+    static void paint(QPainter &painter, const QRectF &frame, const Reading &reading, const QString &status,
+                      const QRegion &areas = {});
 
     /// Minutes and seconds, "%02d:%02d", seconds rounded up; minutes are never folded into hours.
     static QString timeString(double seconds);
@@ -73,7 +79,6 @@ public:
     QString accessibilityLabel() const;
 
     static constexpr int tickCount = 60;
-    static constexpr int frameIntervalMs = 17;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -84,8 +89,21 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    /// What a drawing shows, to tell whether a new one would look different.
+    struct Shown
+    {
+        QString time;
+        int ticks;
+        double progress;
+        QString status;
+        qreal size;
+        bool looksLike(const Shown &other, qreal ringPixels) const;
+    };
+    Shown shown() const;
+    qreal ringPixels() const;
     void changed();
     void updateSchedule();
+    void scheduleRedraw();
     void updateAccessibleName();
 
     const Clock &m_clock;
@@ -96,5 +114,6 @@ private:
     qreal m_size = 286;
     bool m_running = false;
     AppLanguage m_language = AppLanguage::simplifiedChinese;
-    QTimer m_frameTimer;
+    QTimer m_redrawTimer;
+    std::optional<Shown> m_painted;
 };

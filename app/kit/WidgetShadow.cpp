@@ -195,7 +195,9 @@ void WidgetShadow::paint(QPainter &painter, QPointF ownerOrigin)
         m_imageBlur = m_blurRadius;
         m_imageColor = color.rgba();
     }
-    painter.drawImage(area().topLeft() + ownerOrigin, m_image);
+    const QPointF topLeft = area().topLeft() + ownerOrigin;
+    KitPainting::inStrips(painter, QRectF(topLeft, m_image.deviceIndependentSize()),
+                          [&] { painter.drawImage(topLeft, m_image); });
 }
 
 QImage WidgetShadow::render(QSizeF size, qreal cornerRadius, qreal blurRadius, const QColor &color,

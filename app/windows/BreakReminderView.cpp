@@ -1,6 +1,7 @@
 #include "BreakReminderView.h"
 
 #include "CoverGeometry.h"
+#include "KitPainting.h"
 #include "Localization.h"
 #include "QuietDial.h"
 #include "RadialVeil.h"
@@ -14,6 +15,7 @@
 #include "ThemedLabel.h"
 
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -40,6 +42,9 @@ BreakReminderView::BreakReminderView(const Practice &practice, AppLanguage langu
     , m_card(new ReminderPracticeCard(practice, language))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The board colour fills every pixel: nothing under the view needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_veil->setEffect(m_stage);
 
     m_dial->setRemaining(dialDuration);
     m_dial->setDeadline(std::nullopt);
@@ -131,10 +136,10 @@ void BreakReminderView::invoke(const std::function<void()> &action) const
         call();
 }
 
-void BreakReminderView::paintEvent(QPaintEvent *)
+void BreakReminderView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::board.resolve());
+    KitPainting::fillAreas(painter, rect(), event->region(), Theme::board.resolve());
 }
 
 void BreakReminderView::resizeEvent(QResizeEvent *event)

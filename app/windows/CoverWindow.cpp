@@ -1,6 +1,7 @@
 #include "CoverWindow.h"
 
 #include "CoverGeometry.h"
+#include "ScreenCovers.h"
 #include "X11WindowHints.h"
 
 #include <QScreen>
@@ -14,6 +15,8 @@ CoverWindow::CoverWindow(QWidget *content, QWidget *parent)
     // No bypass of the window manager: an override-redirect window would never get the focus.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setFocusPolicy(Qt::StrongFocus);
+    // The content fills the window opaquely: no system background under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     resize(CoverGeometry::fallbackSize.toSize());
 
     auto *layout = new QVBoxLayout(this);
@@ -21,6 +24,23 @@ CoverWindow::CoverWindow(QWidget *content, QWidget *parent)
     layout->setSpacing(0);
     layout->addWidget(m_content);
     setFocusProxy(m_content);
+}
+
+CoverWindow::~CoverWindow()
+{
+    ScreenCovers::instance().hidden(*this);
+}
+
+void CoverWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    ScreenCovers::instance().shown(*this);
+}
+
+void CoverWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    ScreenCovers::instance().hidden(*this);
 }
 
 void CoverWindow::cover(QScreen *screen)

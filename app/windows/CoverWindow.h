@@ -26,6 +26,10 @@ public:
 protected:
     /// Takes ownership of `content`.
     explicit CoverWindow(QWidget *content, QWidget *parent = nullptr);
+    ~CoverWindow() override;
+
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void takeFocus();

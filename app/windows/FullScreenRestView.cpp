@@ -3,6 +3,7 @@
 #include "AppModel.h"
 #include "CoverGeometry.h"
 #include "EndControlButton.h"
+#include "KitPainting.h"
 #include "Localization.h"
 #include "PracticeChip.h"
 #include "QuietCapsuleButton.h"
@@ -16,6 +17,7 @@
 #include "ThemedLabel.h"
 
 #include <QGridLayout>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -41,6 +43,9 @@ FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWid
     , m_dial(new QuietDial(clock))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The board colour fills every pixel: nothing under the view needs drawing.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_veil->setEffect(m_stage);
     m_dial->setDuration(AppModel::breakDuration);
 
     auto *column = new QVBoxLayout(m_column);
@@ -178,10 +183,10 @@ void FullScreenRestView::refresh()
     placePicker();
 }
 
-void FullScreenRestView::paintEvent(QPaintEvent *)
+void FullScreenRestView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Theme::board.resolve());
+    KitPainting::fillAreas(painter, rect(), event->region(), Theme::board.resolve());
 }
 
 void FullScreenRestView::resizeEvent(QResizeEvent *event)

@@ -1,7 +1,10 @@
 #include "RadialVeil.h"
 
+#include "KitPainting.h"
+#include "ReminderEffectStage.h"
 #include "Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -16,10 +19,16 @@ void RadialVeil::setGradient(const Gradient &gradient)
     if (gradient == m_gradient)
         return;
     m_gradient = gradient;
+    m_image = QImage();
     update();
 }
 
-void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gradient)
+void RadialVeil::setEffect(const ReminderEffectStage *stage)
+{
+    m_stage = stage;
+}
+
+void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gradient, const QRegion &areas)
 {
     if (gradient.endRadius <= 0)
         return;
@@ -29,11 +38,26 @@ void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gr
     brush.setColorAt(0, Theme::board.resolve(gradient.innerOpacity));
     brush.setColorAt(0.5, Theme::board.resolve(gradient.middleOpacity));
     brush.setColorAt(1, Theme::board.resolve(0));
-    painter.fillRect(rect, brush);
+    // Clear beyond the end circle: only its square needs filling.
+    const QRectF square(rect.center() - QPointF(gradient.endRadius, gradient.endRadius),
+                        QSizeF(2 * gradient.endRadius, 2 * gradient.endRadius));
+    KitPainting::fillAreas(painter, (rect & square).toAlignedRect(), areas, brush);
 }
 
-void RadialVeil::paintEvent(QPaintEvent *)
+void RadialVeil::paintEvent(QPaintEvent *event)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio || m_imageDark != Theme::isDark()) {
+        m_image = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(ratio);
+        m_image.fill(Qt::transparent);
+        QPainter imagePainter(&m_image);
+        paint(imagePainter, rect(), m_gradient, rect());
+        m_imageDark = Theme::isDark();
+    }
     QPainter painter(this);
-    paint(painter, rect(), m_gradient);
+    const QRegion areas = m_stage ? event->region() & m_stage->coloredArea() : event->region();
+    KitPainting::forEachStrip(areas, [&](const QRect &strip) {
+        painter.drawImage(strip, m_image, QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
+    });
 }

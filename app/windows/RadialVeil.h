@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QImage>
+#include <QPointer>
 #include <QWidget>
 
 class QPainter;
+class ReminderEffectStage;
+class QRegion;
 
 /// A radial veil of the board colour around the centre that fades out towards the edges,
 /// laid over the animated effect so the content stays readable. Lets every click through.
@@ -26,13 +30,22 @@ public:
     explicit RadialVeil(QWidget *parent = nullptr);
 
     void setGradient(const Gradient &gradient);
+    /// The effect under the veil. The veil has the colour of the board below the effect, so it
+    /// changes nothing where the effect is clear and is drawn only where the effect has colour.
+    void setEffect(const ReminderEffectStage *stage);
 
-    /// Draws the veil centred in `rect`.
-    static void paint(QPainter &painter, const QRectF &rect, const Gradient &gradient);
+    /// Draws the veil centred in `rect`, within `areas`: each one filled on its own keeps every
+    /// fill small enough to stay on this thread.
+    static void paint(QPainter &painter, const QRectF &rect, const Gradient &gradient, const QRegion &areas);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Gradient m_gradient;
+    QPointer<const ReminderEffectStage> m_stage;
+    /// The veil as drawn last, kept while the size, the gradient and the look stay: copying it
+    /// costs far less than working the gradient out again on every frame of the effect below.
+    QImage m_image;
+    bool m_imageDark = false;
 };

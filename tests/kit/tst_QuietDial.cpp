@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "KitPixels.h"
 #include "QuietDial.h"
+#include "ScreenCovers.h"
 #include "Theme.h"
 
 #include <QPainter>
@@ -45,6 +46,21 @@ QPointF tick(const QuietDial::Geometry &geometry, int i)
     const qreal length = i % 5 == 0 ? geometry.majorTickLength : geometry.minorTickLength;
     return polar(geometry, geometry.outerRadius - length / 2, 6.0 * i - 90);
 }
+
+/// Counts the paint events a widget receives.
+class PaintCounter final : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -257,6 +273,97 @@ private Q_SLOTS:
         QVERIFY(dial.isAnimating());
         dial.setRunning(false);
         QVERIFY(!dial.isAnimating());
+    }
+
+    void nextChange_data()
+    {
+        QTest::addColumn<double>("remaining");
+        QTest::addColumn<double>("ringPixels");
+        QTest::addColumn<double>("nextRemaining");
+
+        // Half a pixel of knob travel on a ring of ρ pixels is 300 s × 0.5 / (2π ρ).
+        QTest::newRow("the arc appears before the knob has moved half a pixel")
+            << 300.0 << 115.0 << 300 * (1 - 0.0005);
+        QTest::newRow("mid-break, the knob moves first") << 150.5 << 115.0 << 150.5 - 75 / (std::numbers::pi * 115);
+        QTest::newRow("a larger ring moves sooner") << 150.5 << 500.0 << 150.5 - 75 / (std::numbers::pi * 500);
+        QTest::newRow("the text turns before the knob moves") << 150.02 << 115.0 << 150.0;
+        QTest::newRow("the next tick fills before the knob moves") << 295.1 << 115.0 << 295.0;
+        QTest::newRow("the last moment is the end") << 0.1 << 115.0 << 0.0;
+    }
+
+    void nextChange()
+    {
+        QFETCH(double, remaining);
+        QFETCH(double, ringPixels);
+        QFETCH(double, nextRemaining);
+        const Date deadline = start + 300;
+        const std::optional<Date> next = QuietDial::nextChange(300, deadline, deadline - remaining, ringPixels);
+        QVERIFY(next);
+        QVERIFY2(std::abs((deadline - *next) - nextRemaining) < 1e-6,
+                 qPrintable(QString::number(deadline - *next, 'g', 12)));
+    }
+
+    void nothingChangesAfterTheDeadline()
+    {
+        QVERIFY(!QuietDial::nextChange(300, start, start, 115));
+        QVERIFY(!QuietDial::nextChange(300, start, start + 5, 115));
+    }
+
+    void repaintsOnlyForAChangeThatShows()
+    {
+        FakeClock clock(start);
+        QuietDial dial(clock);
+        dial.setDialSize(200);
+        dial.setDeadline(start + 200);
+        dial.setRunning(true);
+        dial.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        PaintCounter paints;
+        dial.installEventFilter(&paints);
+        QCoreApplication::processEvents();
+        paints.count = 0;
+
+        // The deadline drives a running dial: a new remaining time or a clock step too small
+        // to see draws nothing.
+        dial.setRemaining(123);
+        clock.advance(0.01);
+        dial.setStatus(QStringLiteral("In progress"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+        dial.setRemaining(122);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+        clock.advance(1);
+        dial.setRemaining(121);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 2);
+    }
+
+    void pausesUnderACoverWindow()
+    {
+        FakeClock clock(start);
+        QuietDial dial(clock);
+        dial.setDialSize(200);
+        dial.setDeadline(start + 200);
+        dial.setRunning(true);
+        dial.show();
+        QVERIFY(dial.isAnimating());
+
+        QWidget cover;
+        cover.setGeometry(dial.screen()->geometry());
+        cover.show();
+        ScreenCovers::instance().shown(cover);
+        QVERIFY(!dial.isAnimating());
+        cover.hide();
+        ScreenCovers::instance().hidden(cover);
+        QVERIFY(dial.isAnimating());
+
+        // A cover that leaves the dial's window uncovered hides nothing.
+        cover.setGeometry(dial.frameGeometry().translated(dial.frameGeometry().width(), 0));
+        cover.show();
+        ScreenCovers::instance().shown(cover);
+        QVERIFY(dial.isAnimating());
+        ScreenCovers::instance().hidden(cover);
     }
 
     void followsTheDeadlineWhileRunning()

@@ -75,8 +75,10 @@ int main(int argc, char *argv[])
             ok &= shootRest(name("rest", rawValue(language), theme), language, ReminderEffect::breathingAura,
                             RestMoment::running);
         }
-        for (const ReminderEffect effect : allCases<ReminderEffect>())
+        for (const ReminderEffect effect : allCases<ReminderEffect>()) {
             ok &= shootReminder(name("reminder", rawValue(effect), theme), AppLanguage::english, effect);
+            ok &= shootRest(name("rest", rawValue(effect), theme), AppLanguage::english, effect, RestMoment::running);
+        }
         ok &= shootRest(name("rest", QStringLiteral("paused"), theme), AppLanguage::english,
                         ReminderEffect::fireflies, RestMoment::paused);
         ok &= shootRest(name("rest", QStringLiteral("completed"), theme), AppLanguage::english,

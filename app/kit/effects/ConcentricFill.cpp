@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QRadialGradient>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -24,13 +25,66 @@ void ConcentricFill::addRing(double radius, double width, double opacity)
         m_bands.append({std::max(radius - width / 2, 0.0), radius + width / 2, opacity});
 }
 
-void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
+namespace {
+
+/// One device pixel in painter units, so edges stay as sharp on high-density screens.
+double devicePixel(const QPainter &painter)
 {
-    if (m_bands.isEmpty())
-        return;
+    return 1.0 / std::max(std::abs(painter.deviceTransform().m11()), 1e-6);
+}
+
+/// `value` rounded down or up to a multiple of `grid`.
+int gridBelow(double value, int grid)
+{
+    return int(std::floor(value / grid)) * grid;
+}
+int gridAbove(double value, int grid)
+{
+    return int(std::ceil(value / grid)) * grid;
+}
+
+/// The ring between `inner` and `outer` about `centre` as the squares of a `grid` that it
+/// touches: each row holds the outer circle's extent less the inner circle's, so thin rings
+/// stay thin, and rings of one drawing share the grid so their squares merge.
+QRegion ringRegion(QPointF centre, double inner, double outer, int grid)
+{
+    QRegion region;
+    for (int y = gridBelow(centre.y() - outer, grid); y < centre.y() + outer; y += grid) {
+        const double near = std::max({0.0, y - centre.y(), centre.y() - (y + grid)});
+        const double far = std::max(std::abs(y - centre.y()), std::abs(y + grid - centre.y()));
+        if (near >= outer)
+            continue;
+        const double outerHalf = std::sqrt(outer * outer - near * near);
+        const double innerHalf = far < inner ? std::sqrt(inner * inner - far * far) : 0;
+        const int left = gridBelow(centre.x() - outerHalf, grid);
+        const int right = gridAbove(centre.x() + outerHalf, grid);
+        const int gapLeft = gridAbove(centre.x() - innerHalf, grid);
+        const int gapRight = gridBelow(centre.x() + innerHalf, grid);
+        if (gapRight <= gapLeft) {
+            region += QRect(left, y, right - left, grid);
+            continue;
+        }
+        region += QRect(left, y, gapLeft - left, grid);
+        region += QRect(gapRight, y, right - gapRight, grid);
+    }
+    return region;
+}
+
+} // namespace
+
+QRectF ConcentricFill::bounds(double pixel) const
+{
+    double outer = 0;
+    for (const Band &band : m_bands)
+        outer = std::max(outer, band.outer + pixel / 2);
+    if (outer <= 0)
+        return {};
+    return QRectF(m_centre.x() - outer, m_centre.y() - outer, 2 * outer, 2 * outer);
+}
+
+QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
+{
     const QColor base = color.resolve();
-    // One device pixel in painter units, so edges stay as sharp on high-density screens.
-    const double pixel = 1.0 / std::max(std::abs(painter.deviceTransform().m11()), 1e-6);
     const double half = pixel / 2;
 
     // The composite is piecewise linear between the edges' antialiasing ramps.
@@ -70,12 +124,59 @@ void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
         gradient.setColorAt(position, stop);
         previous = position;
     }
+    return gradient;
+}
 
+void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
+{
+    if (m_bands.isEmpty())
+        return;
+    const double pixel = devicePixel(painter);
     painter.save();
     // The gradient draws the antialiased edges; the square itself needs none.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    const QRectF square(m_centre.x() - outerRadius, m_centre.y() - outerRadius, 2 * outerRadius,
-                        2 * outerRadius);
-    painter.fillRect(square.toAlignedRect(), gradient);
+    painter.fillRect(bounds(pixel).toAlignedRect(), brush(color, pixel));
     painter.restore();
+}
+
+QRegion ConcentricFill::coverage(int grid) const
+{
+    // An edge antialiases over a pixel either side.
+    constexpr double margin = 1;
+    QRegion covered;
+    for (const Band &band : m_bands)
+        covered += ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
+    return covered;
+}
+
+QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) const
+{
+    // Each edge antialiases over a pixel either side; two more cover rounding.
+    constexpr double margin = 2;
+    QRegion changed;
+    const qsizetype count = std::max(m_bands.size(), previous.m_bands.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i >= m_bands.size() || i >= previous.m_bands.size() || m_centre != previous.m_centre) {
+            const QRectF hull = bounds(margin) | previous.bounds(margin);
+            return QRegion(QRect(QPoint(gridBelow(hull.left(), grid), gridBelow(hull.top(), grid)),
+                                 QPoint(gridAbove(hull.right(), grid) - 1, gridAbove(hull.bottom(), grid) - 1)));
+        }
+        const Band &now = m_bands[i];
+        const Band &before = previous.m_bands[i];
+        if (now.inner == before.inner && now.outer == before.outer && now.opacity == before.opacity)
+            continue;
+        if (now.opacity != before.opacity) {
+            // The whole band changes shade, where it was and where it is.
+            for (const Band &band : {now, before})
+                changed += ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
+            continue;
+        }
+        // Same shade: only what the edges swept.
+        for (const auto &[from, to] : {std::pair{now.inner, before.inner}, std::pair{now.outer, before.outer}}) {
+            if (from != to && std::max(from, to) > 0)
+                changed += ringRegion(m_centre, std::max(std::min(from, to) - margin, 0.0), std::max(from, to) + margin,
+                                      grid);
+        }
+    }
+    return changed;
 }

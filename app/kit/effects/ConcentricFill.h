@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QBrush>
 #include <QPointF>
+#include <QRectF>
 #include <QVarLengthArray>
 
 class QPainter;
+class QRegion;
 class ThemeColor;
 
 /// Concentric circles of one colour, filled or stroked, drawn together as one radial gradient
@@ -22,6 +25,17 @@ public:
     void addRing(double radius, double width, double opacity);
 
     void paint(QPainter &painter, const ThemeColor &color) const;
+
+    /// The gradient that draws the circles when it fills bounds(), with edges antialiased over
+    /// `pixel` (one device pixel in painter units).
+    QBrush brush(const ThemeColor &color, double pixel) const;
+    /// The square the circles' antialiased edges stay within; empty without circles.
+    QRectF bounds(double pixel) const;
+    /// Where the circles leave any colour, as the squares of a `grid` they touch.
+    QRegion coverage(int grid) const;
+    /// Where this drawing differs from `previous`, whose circles are the same ones at other radii
+    /// or opacities: the squares of a `grid` that the moved edges swept.
+    QRegion changedSince(const ConcentricFill &previous, int grid) const;
 
 private:
     struct Band

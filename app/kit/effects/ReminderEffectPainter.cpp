@@ -1,11 +1,14 @@
 #include "ReminderEffectPainter.h"
 
 #include "ConcentricFill.h"
+#include "KitPainting.h"
 #include "Theme.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPath>
 #include <QPen>
+#include <QRegion>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -84,7 +87,7 @@ double fractional(double value)
     return std::fmod(value, 1.0);
 }
 
-void drawSoundRipple(QPainter &painter, QSizeF size, double t, double s)
+void addSoundRipple(std::vector<ConcentricFill> &fills, QSizeF size, double t, double s)
 {
     const QPointF centre(size.width() / 2, size.height() / 2);
     ConcentricFill ripples(centre);
@@ -92,7 +95,7 @@ void drawSoundRipple(QPainter &painter, QSizeF size, double t, double s)
         const double p = fractional(0.24 * t + i / 5.0);
         ripples.addRing(s * (100 + 65 * p), 1.2 * s, (1 - p) * 0.22);
     }
-    ripples.paint(painter, Theme::accent);
+    fills.push_back(ripples);
 
     struct Dot
     {
@@ -106,52 +109,84 @@ void drawSoundRipple(QPainter &painter, QSizeF size, double t, double s)
         ConcentricFill circle(centre +
                               QPointF(dot.radius * s * std::cos(theta), dot.radius * s * std::sin(theta)));
         circle.addDisc(2 * s, 0.45);
-        circle.paint(painter, Theme::accent);
+        fills.push_back(circle);
     }
 }
 
-void drawBreathingAura(QPainter &painter, QSizeF size, double t, double s)
+void addBreathingAura(std::vector<ConcentricFill> &fills, QSizeF size, double t, double s)
 {
     const double b = (std::sin(1.25 * t) + 1) / 2;
     ConcentricFill aura(QPointF(size.width() / 2, size.height() / 2));
     for (int i = 0; i < 12; ++i)
         aura.addDisc(s * (8 * b + 4 * i + 100), (1 - i / 12.0) * 0.018 + 0.012);
     aura.addRing(s * (8 * b + 136), 1.4 * s, 0.12 * b + 0.18);
-    aura.paint(painter, Theme::accent);
+    fills.push_back(aura);
 }
 
-void drawFireflies(QPainter &painter, QSizeF size, double t)
+void addFireflies(std::vector<ConcentricFill> &fills, QSizeF size, double t)
 {
     for (int k = 0; k < fireflyCount; ++k) {
         const Firefly fly = firefly(k, size, t);
         ConcentricFill halo(fly.centre);
         halo.addDisc(4 * fly.radius, 0.035 * fly.glow + 0.025);
         halo.addDisc(fly.radius, 0.55 * fly.glow + 0.25);
-        halo.paint(painter, Theme::accent);
+        fills.push_back(halo);
     }
 }
 
-void drawPixelPets(QPainter &painter, QSizeF size, double t, double s)
+// Fine enough to leave out most of the clear space between ripples, coarse enough to be cheap.
+constexpr int coverageGrid = 8;
+
+/// The squares of a `grid` that `rect` touches, with a pixel more for the antialiased edges.
+QRect coveringSquares(const QRectF &rect, int grid)
+{
+    const QRectF grown = rect.adjusted(-1, -1, 1, 1);
+    const auto below = [grid](double value) { return int(std::floor(value / grid)) * grid; };
+    return QRect(QPoint(below(grown.left()), below(grown.top())),
+                 QPoint(below(grown.right()) + grid - 1, below(grown.bottom()) + grid - 1));
+}
+
+} // namespace
+
+Frame::Frame(QSizeF size, double t, ReminderEffect effect)
+    : m_size(size)
+    , m_effect(effect)
+{
+    const double s = scale(size);
+    switch (effect) {
+    case ReminderEffect::soundRipple:
+        addSoundRipple(m_fills, size, t, s);
+        break;
+    case ReminderEffect::breathingAura:
+        addBreathingAura(m_fills, size, t, s);
+        break;
+    case ReminderEffect::fireflies:
+        addFireflies(m_fills, size, t);
+        break;
+    case ReminderEffect::pixelPets:
+        addPets(size, t, s);
+        break;
+    }
+    for (const ConcentricFill &fill : m_fills)
+        m_coverage += fill.coverage(coverageGrid);
+    for (const Pet &pet : m_pets)
+        m_coverage += coveringSquares(pet.bounds, coverageGrid);
+    if (m_groundWidth > 0)
+        m_coverage += coveringSquares(groundBounds(), coverageGrid);
+}
+
+void Frame::addPets(QSizeF size, double t, double s)
 {
     const double groundY = petGroundY(size);
-    painter.setPen(QPen(Theme::line.resolve(0.8), s));
-    painter.drawLine(QPointF(40 * s, groundY), QPointF(size.width() - 40 * s, groundY));
-
-    painter.setPen(Qt::NoPen);
-    const QColor eyeColor = Theme::board.resolve();
+    m_ground = QLineF(QPointF(40 * s, groundY), QPointF(size.width() - 40 * s, groundY));
+    m_groundWidth = s;
     for (int k = 0; k < petCount; ++k) {
         const PetPose pose = petPose(k, size, t);
         const double px = pose.pixel;
-        painter.setBrush(petShadow.resolve(0.08));
-        painter.drawEllipse(
-            QRectF(pose.left - 4 * px, pose.top + pose.rows * px + 3 * px, (pose.columns + 8) * px, 6 * px));
-
-        // Each colour is one path under the non-zero rule, so the squares' overlaps are covered
-        // once: separate translucent squares would show a grid of seams.
-        QPainterPath body;
-        QPainterPath eyes;
-        body.setFillRule(Qt::WindingFill);
-        eyes.setFillRule(Qt::WindingFill);
+        Pet pet;
+        pet.bodyColor = bodyColor(pets[k].kind);
+        pet.shadow =
+            QRectF(pose.left - 4 * px, pose.top + pose.rows * px + 3 * px, (pose.columns + 8) * px, 6 * px);
         const std::span<const std::string_view> sprite = rows(pets[k].kind);
         for (int i = 0; i < int(sprite.size()); ++i) {
             const std::string_view row = sprite[i];
@@ -161,15 +196,95 @@ void drawPixelPets(QPainter &painter, QSizeF size, double t, double s)
                 const int column = pose.mirrored ? int(row.size()) - 1 - j : j;
                 // 2 % larger than the pitch, so no hairline gap opens between neighbours.
                 const QRectF square(pose.left + column * px, pose.top + i * px, 1.02 * px, 1.02 * px);
-                (row[j] == 'O' ? eyes : body).addRect(square);
+                (row[j] == 'O' ? pet.eyes : pet.body).push_back(square);
+                pet.bounds |= square;
             }
         }
-        painter.fillPath(body, bodyColor(pets[k].kind));
-        painter.fillPath(eyes, eyeColor);
+        pet.bounds |= pet.shadow;
+        m_pets.push_back(pet);
     }
 }
 
+namespace {
+/// The squares that reach into `strip`, as one path under the non-zero rule, so the squares'
+/// overlaps are covered once: separate translucent squares would show a grid of seams. Squares
+/// outside the strip change none of its pixels.
+QPainterPath squaresIn(const std::vector<QRectF> &squares, const QRect &strip)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const QRectF reach(strip);
+    for (const QRectF &square : squares) {
+        if (square.intersects(reach))
+            path.addRect(square);
+    }
+    return path;
+}
 } // namespace
+
+void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto eachArea = [&](const QRectF &bounds, auto &&draw) {
+        KitPainting::forEachStrip(areas & bounds.toAlignedRect(), [&](const QRect &strip) {
+            painter.setClipRect(strip);
+            draw();
+        });
+    };
+
+    for (const ConcentricFill &fill : m_fills) {
+        const QRectF bounds = fill.bounds(pixel);
+        if (bounds.isEmpty())
+            continue;
+        const QRect square = bounds.toAlignedRect();
+        const QBrush brush = fill.brush(Theme::accent, pixel);
+        // The gradient draws the antialiased edges; the square itself needs none.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        // A gradient keeps its place whatever part of the square is filled, so no clip is needed;
+        // the square between thin rings is clear and needs no filling either.
+        KitPainting::fillAreas(painter, square, areas & m_coverage, brush);
+    }
+
+    if (m_groundWidth > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Theme::line.resolve(0.8), m_groundWidth));
+        eachArea(groundBounds(), [&] { painter.drawLine(m_ground); });
+    }
+    painter.setPen(Qt::NoPen);
+    const QColor eyeColor = Theme::board.resolve();
+    const QColor shadowColor = petShadow.resolve(0.08);
+    for (const Pet &pet : m_pets) {
+        KitPainting::forEachStrip(areas & pet.bounds.toAlignedRect(), [&](const QRect &strip) {
+            painter.setClipRect(strip);
+            painter.setBrush(shadowColor);
+            painter.drawEllipse(pet.shadow);
+            painter.fillPath(squaresIn(pet.body, strip), pet.bodyColor);
+            painter.fillPath(squaresIn(pet.eyes, strip), eyeColor);
+        });
+    }
+    painter.restore();
+}
+
+QRectF Frame::groundBounds() const
+{
+    return QRectF(m_ground.p1(), m_ground.p2())
+        .normalized()
+        .adjusted(-m_groundWidth, -m_groundWidth, m_groundWidth, m_groundWidth);
+}
+
+QRegion Frame::changedSince(const Frame &previous) const
+{
+    if (previous.m_effect != m_effect || previous.m_size != m_size || previous.m_fills.size() != m_fills.size() ||
+        previous.m_pets.size() != m_pets.size())
+        return QRegion(QRect(QPoint(), m_size.toSize()));
+    QRegion changed;
+    for (std::size_t i = 0; i < m_fills.size(); ++i)
+        changed += m_fills[i].changedSince(previous.m_fills[i], grid);
+    for (std::size_t k = 0; k < m_pets.size(); ++k)
+        changed += coveringSquares(m_pets[k].bounds | previous.m_pets[k].bounds, grid);
+    return changed;
+}
 
 double scale(QSizeF size)
 {
@@ -217,24 +332,8 @@ PetPose petPose(int k, QSizeF size, double t)
 
 void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect)
 {
-    const double s = scale(size);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    switch (effect) {
-    case ReminderEffect::soundRipple:
-        drawSoundRipple(painter, size, t, s);
-        break;
-    case ReminderEffect::pixelPets:
-        drawPixelPets(painter, size, t, s);
-        break;
-    case ReminderEffect::breathingAura:
-        drawBreathingAura(painter, size, t, s);
-        break;
-    case ReminderEffect::fireflies:
-        drawFireflies(painter, size, t);
-        break;
-    }
-    painter.restore();
+    const double pixel = 1.0 / std::max(std::abs(painter.deviceTransform().m11()), 1e-6);
+    Frame(size, t, effect).paint(painter, QRegion(QRect(QPoint(), size.toSize()).adjusted(-1, -1, 1, 1)), pixel);
 }
 
 } // namespace ReminderEffectPainter

@@ -1,9 +1,14 @@
 #pragma once
 
 #include "AppSettings.h"
+#include "ConcentricFill.h"
 
+#include <QColor>
+#include <QLineF>
 #include <QPointF>
+#include <QRegion>
 #include <QSizeF>
+#include <vector>
 
 class QPainter;
 
@@ -14,6 +19,48 @@ namespace ReminderEffectPainter {
 /// The drawings are laid out for a 560 × 340 area; they grow with larger canvases and never
 /// shrink below 1.
 double scale(QSizeF size);
+
+/// One frame of an effect: its shapes, made once, then drawn into as many areas as need it.
+class Frame final
+{
+public:
+    /// `effect` on a transparent canvas of `size` at `t`, seconds since 2001-01-01 UTC.
+    Frame(QSizeF size, double t, ReminderEffect effect);
+
+    /// Draws the shapes that reach into `areas`, each area clipped on its own; `pixel` is one
+    /// device pixel in painter units.
+    void paint(QPainter &painter, const QRegion &areas, double pixel) const;
+    /// Where the frame leaves any colour: elsewhere it is clear.
+    const QRegion &coverage() const { return m_coverage; }
+    /// Where this frame looks different from `previous`: the areas to draw again, as squares of
+    /// a grid. Each rectangle of a repaint costs every view under and over it a pass and the
+    /// display a copy, so a few larger ones cost less than many that fit closely.
+    QRegion changedSince(const Frame &previous) const;
+
+    /// The side of the grid's squares.
+    static constexpr int grid = 32;
+
+private:
+    struct Pet
+    {
+        std::vector<QRectF> body;
+        std::vector<QRectF> eyes;
+        QColor bodyColor;
+        QRectF shadow;
+        QRectF bounds;
+    };
+
+    void addPets(QSizeF size, double t, double s);
+    QRectF groundBounds() const;
+
+    QSizeF m_size;
+    ReminderEffect m_effect;
+    std::vector<ConcentricFill> m_fills;
+    std::vector<Pet> m_pets;
+    QLineF m_ground;
+    double m_groundWidth = 0;
+    QRegion m_coverage;
+};
 
 /// Draws `effect` onto a transparent canvas of `size`; `t` is seconds since 2001-01-01 UTC.
 void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect);

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "Clock.h"
+#include "ReminderEffectPainter.h"
 
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#include <optional>
 
 class ReminderEffectState;
 
 /// The animated backdrop of the reminder overlay and the full-screen rest: draws the effect of
-/// the shared state at the wall-clock time, at most 30 frames a second and only while visible.
-/// It takes no pointer events, so the content above it stays clickable.
+/// the shared state at the wall-clock time, at most 30 frames a second and only while on
+/// screen. Each frame repaints only where the drawing moved. It takes no pointer events, so
+/// the content above it stays clickable.
 class ReminderEffectStage final : public QWidget
 {
     Q_OBJECT
@@ -26,14 +29,24 @@ public:
                                  QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
+    /// Where the frame on screen leaves any colour; elsewhere the stage is clear.
+    QRegion coloredArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
+    ReminderEffectPainter::Frame frameNow() const;
+    void nextFrame();
+    void restart();
+    void updateSchedule();
+
     QPointer<ReminderEffectState> m_state;
     const Clock &m_clock;
     QTimer m_frameTimer;
+    /// The frame on screen: every repaint draws it, so parts repainted for other views match.
+    std::optional<ReminderEffectPainter::Frame> m_frame;
 };

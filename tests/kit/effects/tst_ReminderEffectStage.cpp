@@ -94,7 +94,11 @@ void tst_ReminderEffectStage::framesComeFromTheClock()
 
     clock.set(Date(t));
     QCOMPARE(frameOf(stage), expectedFrame(size, t, effect));
+    // Until the next frame every repaint shows the same instant, so parts repainted for the
+    // views above it match the rest.
     clock.advance(0.25);
+    QCOMPARE(frameOf(stage), expectedFrame(size, t, effect));
+    QVERIFY(QMetaObject::invokeMethod(stage.findChild<QTimer *>(), "timeout"));
     QCOMPARE(frameOf(stage), expectedFrame(size, t + 0.25, effect));
 }
 

@@ -1,0 +1,35 @@
+#include "ScreenCovers.h"
+
+#include <QWidget>
+
+ScreenCovers &ScreenCovers::instance()
+{
+    static ScreenCovers covers;
+    return covers;
+}
+
+void ScreenCovers::shown(const QWidget &cover)
+{
+    if (!m_covers.contains(&cover))
+        m_covers.append(&cover);
+    Q_EMIT changed();
+}
+
+void ScreenCovers::hidden(const QWidget &cover)
+{
+    m_covers.removeAll(&cover);
+    Q_EMIT changed();
+}
+
+bool ScreenCovers::isOnScreen(const QWidget &view) const
+{
+    if (!view.isVisible())
+        return false;
+    const QWidget *window = view.window();
+    const QRect area = window->frameGeometry();
+    for (const QPointer<const QWidget> &cover : m_covers) {
+        if (cover && cover != window && cover->isVisible() && cover->frameGeometry().contains(area))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+/// The windows that cover a whole screen above all others. A view under one cannot be seen,
+/// so views that animate ask here whether they are on screen and pause while covered.
+class ScreenCovers final : public QObject
+{
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScreenCovers)
+
+public:
+    static ScreenCovers &instance();
+
+    /// A cover window that has just been shown or hidden.
+    void shown(const QWidget &cover);
+    void hidden(const QWidget &cover);
+
+    /// Whether `view` is shown and its window does not lie under a cover.
+    bool isOnScreen(const QWidget &view) const;
+
+Q_SIGNALS:
+    /// A cover came or went: views on screen may have changed.
+    void changed();
+
+private:
+    ScreenCovers() = default;
+
+    QList<QPointer<const QWidget>> m_covers;
+};
