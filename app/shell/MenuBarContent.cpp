@@ -29,7 +29,17 @@ MenuBarContent::MenuBarContent(AppModel &model, QWidget *parent)
     addSeparator();
     m_quit = addAction(QString(), this, &MenuBarContent::quitRequested);
 
-    connect(&m_model, &AppModel::changed, this, &MenuBarContent::refresh);
+    // The lines count down every second; while the menu is closed nobody reads them, and each
+    // new text would go out to the tray host over the bus. So the menu catches up as it opens.
+    connect(this, &QMenu::aboutToShow, this, [this] {
+        m_shown = true;
+        refresh();
+    });
+    connect(this, &QMenu::aboutToHide, this, [this] { m_shown = false; });
+    connect(&m_model, &AppModel::changed, this, [this] {
+        if (m_shown)
+            refresh();
+    });
     refresh();
 }
 

@@ -5,7 +5,7 @@
 class AppModel;
 
 /// The tray's pull-down menu: the state in words, then reset, start or pause, end, open and
-/// quit. Rebuilt from the model on every change; keeps no state of its own.
+/// quit. Filled in from the model as it opens and on every change while it is open.
 class MenuBarContent final : public QMenu
 {
     Q_OBJECT
@@ -34,6 +34,7 @@ private:
     void refresh();
 
     AppModel &m_model;
+    bool m_shown = false;
     QAction *m_status = nullptr;
     QAction *m_remaining = nullptr;
     QAction *m_reset = nullptr;

@@ -8,6 +8,14 @@
 
 using Phase = BreakTimer::Phase;
 
+namespace {
+/// The tray host asks for the menu's contents as it opens it.
+void open(MenuBarContent &menu)
+{
+    Q_EMIT menu.aboutToShow();
+}
+} // namespace
+
 class tst_MenuBarContent final : public QObject
 {
     Q_OBJECT
@@ -18,6 +26,7 @@ private Q_SLOTS:
     void rows();
     void entriesInOrder();
     void countdownsFollowTheClock();
+    void catchesUpAsItOpens();
     void actions();
     void completedBreakStartsAgainOrEnds();
     void french();
@@ -70,6 +79,7 @@ void tst_MenuBarContent::rows()
     ModelHarness harness(settings);
     AppModel &model = harness.start();
     MenuBarContent menu(model);
+    open(menu);
     MenuBarLabel tray(model, menu);
     reachPhase(harness, phase);
 
@@ -97,6 +107,7 @@ void tst_MenuBarContent::entriesInOrder()
 {
     ModelHarness harness;
     MenuBarContent menu(harness.start());
+    open(menu);
     const QList<QAction *> entries = menu.actions();
     QCOMPARE(entries.size(), 10);
     QCOMPARE(entries[0], menu.statusLine());
@@ -116,6 +127,7 @@ void tst_MenuBarContent::countdownsFollowTheClock()
     ModelHarness harness;
     AppModel &model = harness.start();
     MenuBarContent menu(model);
+    open(menu);
     MenuBarLabel tray(model, menu);
     harness.fireClock();
     QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("89:59"));
@@ -129,11 +141,28 @@ void tst_MenuBarContent::countdownsFollowTheClock()
     QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 4 min 50 sec"));
 }
 
+void tst_MenuBarContent::catchesUpAsItOpens()
+{
+    ModelHarness harness(ModelHarness::englishDefaults());
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    open(menu);
+    Q_EMIT menu.aboutToHide();
+    model.startBreak();
+    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 90:00"));
+    open(menu);
+    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Ostrel · In progress"));
+    QCOMPARE(menu.toggleAction()->text(), QStringLiteral("Pause"));
+    harness.tick(10.5);
+    QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 4 min 50 sec"));
+}
+
 void tst_MenuBarContent::actions()
 {
     ModelHarness harness;
     AppModel &model = harness.start();
     MenuBarContent menu(model);
+    open(menu);
 
     harness.fireClock(600);
     QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 80:00"));
@@ -163,6 +192,7 @@ void tst_MenuBarContent::completedBreakStartsAgainOrEnds()
     ModelHarness harness;
     AppModel &model = harness.start();
     MenuBarContent menu(model);
+    open(menu);
     reachPhase(harness, Phase::completed);
     menu.toggleAction()->trigger();
     QCOMPARE(model.timer().state().phase, Phase::running);
@@ -180,6 +210,7 @@ void tst_MenuBarContent::french()
     ModelHarness harness(settingsIn(AppLanguage::french));
     AppModel &model = harness.start();
     MenuBarContent menu(model);
+    open(menu);
     MenuBarLabel tray(model, menu);
     const auto french = [](QStringView key) { return Localization::text(key, AppLanguage::french); };
 
