@@ -139,8 +139,8 @@ public:
     /// Draws `layer` centred on `centre` within `areas`; it reaches no farther than `extent`
     /// from it.
     template <typename Draw>
-    void draw(QPainter &painter, const QRegion &areas, QPointF centre, qreal extent, int layer, int completedTicks,
-              Draw &&drawLayer)
+    void draw(QPainter &painter, const QRegion &areas, QPointF centre, qreal extent, int layer,
+              int completedTicks, Draw &&drawLayer)
     {
         const QTransform device = painter.deviceTransform();
         if (device.type() > QTransform::TxScale || device.m11() != device.m22()) {
@@ -175,8 +175,7 @@ public:
     }
 
 private:
-    template <typename Make>
-    const QImage &find(const Key &key, Make &&make)
+    template <typename Make> const QImage &find(const Key &key, Make &&make)
     {
         const auto found = std::find_if(m_entries.begin(), m_entries.end(),
                                         [&](const Entry &entry) { return entry.key == key; });
@@ -209,7 +208,8 @@ LayerCache &layerCache()
 enum Layer { baseLayer, tickLayer };
 
 /// The arc from 12 o'clock and the knob at its end.
-void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geometry &geometry, double progress)
+void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geometry &geometry,
+                   double progress)
 {
     const qreal rho = geometry.ringRadius;
     const bool started = progress > arcThreshold;
@@ -220,7 +220,8 @@ void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geo
         arc.arcMoveTo(circle, 90);
         arc.arcTo(circle, 90, -360 * progress);
         const QPen pen(Theme::accent.resolve(), arcWidth, Qt::SolidLine, Qt::RoundCap);
-        const QRect reach = arc.boundingRect().adjusted(-arcWidth, -arcWidth, arcWidth, arcWidth).toAlignedRect();
+        const QRect reach =
+            arc.boundingRect().adjusted(-arcWidth, -arcWidth, arcWidth, arcWidth).toAlignedRect();
         painter.save();
         KitPainting::forEachStrip(areas & reach, [&](const QRect &strip) {
             painter.setClipRect(strip);
@@ -454,7 +455,8 @@ void QuietDial::changed()
 QuietDial::Shown QuietDial::shown() const
 {
     const Reading now = currentReading();
-    return {timeString(now.remaining), now.progress > 0 ? now.completedTicks : 0, now.progress, m_status, m_size};
+    return {timeString(now.remaining), now.progress > 0 ? now.completedTicks : 0, now.progress, m_status,
+            m_size};
 }
 
 bool QuietDial::Shown::looksLike(const Shown &other, qreal ringPixels) const
@@ -462,7 +464,8 @@ bool QuietDial::Shown::looksLike(const Shown &other, qreal ringPixels) const
     const bool started = progress > arcThreshold;
     const bool otherStarted = other.progress > arcThreshold;
     return time == other.time && ticks == other.ticks && started == otherStarted && status == other.status &&
-           size == other.size && 2 * std::numbers::pi * ringPixels * std::abs(progress - other.progress) < 0.5;
+           size == other.size &&
+           2 * std::numbers::pi * ringPixels * std::abs(progress - other.progress) < 0.5;
 }
 
 qreal QuietDial::ringPixels() const
@@ -502,7 +505,8 @@ std::optional<Date> QuietDial::nextChange(double duration, Date deadline, Date n
     // the largest comes first.
     const double text = std::ceil(shown.remaining) - 1;
     const double tick = full * (1 - double(shown.completedTicks + 1) / tickCount);
-    const double knob = full * (1 - shown.progress - 0.5 / (2 * std::numbers::pi * std::max(ringPixels, 1.0)));
+    const double knob =
+        full * (1 - shown.progress - 0.5 / (2 * std::numbers::pi * std::max(ringPixels, 1.0)));
     double next = std::max({text, tick, knob, 0.0});
     if (shown.progress <= arcThreshold)
         next = std::max(next, std::nextafter(full * (1 - arcThreshold), 0.0));

@@ -35,6 +35,9 @@ ReminderCountdownView::ReminderCountdownView(const Clock &clock, Date targetDate
 
 void ReminderCountdownView::setTargetDate(Date targetDate)
 {
+    // The page hands over its values on every change of the model, once a second at least.
+    if (targetDate == m_targetDate)
+        return;
     m_targetDate = targetDate;
     updateGeometry();
     update();
@@ -42,13 +45,29 @@ void ReminderCountdownView::setTargetDate(Date targetDate)
 
 void ReminderCountdownView::setColor(const ThemeColor &color, qreal opacity)
 {
+    if (color == m_color && opacity == m_opacity)
+        return;
     m_color = color;
     m_opacity = opacity;
     update();
 }
 
+void ReminderCountdownView::setEntryDate(Date date)
+{
+    m_entryTimer.stop();
+    const QString before = text();
+    m_handedEntry = date;
+    if (text() == before)
+        return;
+    if (text().size() != before.size())
+        updateGeometry();
+    update();
+}
+
 Date ReminderCountdownView::entryDate() const
 {
+    if (m_handedEntry)
+        return *m_handedEntry;
     // A late timer (after sleep, say) still shows the entry due now, not the one it missed.
     const double elapsed = std::max(m_clock.now() - m_builtAt, 0.0);
     return m_builtAt + std::floor(elapsed / entryInterval) * entryInterval;
@@ -112,6 +131,8 @@ void ReminderCountdownView::changeEvent(QEvent *event)
 
 void ReminderCountdownView::scheduleNextEntry()
 {
+    if (m_handedEntry)
+        return;
     const Date next = entryDate() + entryInterval;
     const double wait = std::max(next - m_clock.now(), 0.0);
     m_entryTimer.start(int(std::ceil(wait * 1000)));

@@ -5,6 +5,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 class Clock;
 
@@ -21,9 +22,14 @@ public:
                           QWidget *parent = nullptr);
 
     void setTargetDate(Date targetDate);
+    /// Shows the time left at `date` from now on and keeps no time of its own: a page that
+    /// changes every second anyway hands its seconds over, so the window wakes and repaints
+    /// once a second rather than twice.
+    void setEntryDate(Date date);
     void setColor(const ThemeColor &color, qreal opacity = 1.0);
 
-    /// The instant the text shows: the latest whole second since the view was built.
+    /// The instant the text shows: the latest whole second since the view was built, or the
+    /// date last handed over.
     Date entryDate() const;
     QString text() const;
 
@@ -47,5 +53,6 @@ private:
     ThemeColor m_color;
     qreal m_opacity = 1.0;
     QTimer m_entryTimer;
+    std::optional<Date> m_handedEntry;
     mutable qsizetype m_textLength = 0;
 };

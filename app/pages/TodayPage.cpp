@@ -299,6 +299,7 @@ void TodayPage::refresh()
     m_countdown->setVisible(reminders);
     m_countdownOff->setVisible(!reminders);
     m_countdown->setTargetDate(m_model.nextBreakDate());
+    m_countdown->setEntryDate(m_model.now());
     // The reminder countdown goes on behind a break, quieter.
     m_countdown->setColor(active ? Theme::secondary : Theme::ink);
     m_clockText->setText(

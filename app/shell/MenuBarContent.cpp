@@ -29,18 +29,24 @@ MenuBarContent::MenuBarContent(AppModel &model, QWidget *parent)
     addSeparator();
     m_quit = addAction(QString(), this, &MenuBarContent::quitRequested);
 
-    // The lines count down every second; while the menu is closed nobody reads them, and each
-    // new text would go out to the tray host over the bus. So the menu catches up as it opens.
+    // The two lines count down every second; while the menu is closed nobody reads them, and
+    // each new text would go out to the tray host over the bus. So a closed menu follows only
+    // what changes its other texts, and the lines catch up as it opens.
     connect(this, &QMenu::aboutToShow, this, [this] {
         m_shown = true;
         refresh();
     });
     connect(this, &QMenu::aboutToHide, this, [this] { m_shown = false; });
     connect(&m_model, &AppModel::changed, this, [this] {
-        if (m_shown)
+        if (m_shown || m_refreshedFor != inputs())
             refresh();
     });
     refresh();
+}
+
+MenuBarContent::Inputs MenuBarContent::inputs() const
+{
+    return {m_model.settings().language, m_model.timer().state().phase, m_model.settings().remindersEnabled};
 }
 
 QString MenuBarContent::reminderCountdown(qint64 seconds)
@@ -50,6 +56,7 @@ QString MenuBarContent::reminderCountdown(qint64 seconds)
 
 void MenuBarContent::refresh()
 {
+    m_refreshedFor = inputs();
     const AppLanguage language = m_model.settings().language;
     const auto text = [language](QStringView key) { return Localization::text(key, language); };
     const BreakTimer &timer = m_model.timer();

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "AppSettings.h"
+#include "BreakTimer.h"
+
 #include <QMenu>
 
 class AppModel;
 
 /// The tray's pull-down menu: the state in words, then reset, start or pause, end, open and
-/// quit. Filled in from the model as it opens and on every change while it is open.
+/// quit. Filled in from the model as it opens, on every change while it is open, and while
+/// closed whenever the language, the phase or the reminders switch change.
 class MenuBarContent final : public QMenu
 {
     Q_OBJECT
@@ -31,10 +35,20 @@ Q_SIGNALS:
     void quitRequested();
 
 private:
+    /// What the texts other than the two counting lines follow.
+    struct Inputs
+    {
+        AppLanguage language;
+        BreakTimer::Phase phase;
+        bool remindersEnabled;
+        bool operator==(const Inputs &) const = default;
+    };
+    Inputs inputs() const;
     void refresh();
 
     AppModel &m_model;
     bool m_shown = false;
+    Inputs m_refreshedFor{};
     QAction *m_status = nullptr;
     QAction *m_remaining = nullptr;
     QAction *m_reset = nullptr;

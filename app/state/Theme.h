@@ -21,6 +21,8 @@ public:
     QColor resolve(double opacity = 1.0) const;
     QColor resolve(bool dark, double opacity) const;
 
+    constexpr bool operator==(const ThemeColor &) const = default;
+
 private:
     quint32 m_light;
     quint32 m_dark;

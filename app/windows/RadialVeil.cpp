@@ -47,7 +47,8 @@ void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gr
 void RadialVeil::paintEvent(QPaintEvent *event)
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio || m_imageDark != Theme::isDark()) {
+    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio ||
+        m_imageDark != Theme::isDark()) {
         m_image = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(ratio);
         m_image.fill(Qt::transparent);
@@ -58,6 +59,7 @@ void RadialVeil::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRegion areas = m_stage ? event->region() & m_stage->coloredArea() : event->region();
     KitPainting::forEachStrip(areas, [&](const QRect &strip) {
-        painter.drawImage(strip, m_image, QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
+        painter.drawImage(strip, m_image,
+                          QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
     });
 }

@@ -284,8 +284,10 @@ private Q_SLOTS:
         // Half a pixel of knob travel on a ring of ρ pixels is 300 s × 0.5 / (2π ρ).
         QTest::newRow("the arc appears before the knob has moved half a pixel")
             << 300.0 << 115.0 << 300 * (1 - 0.0005);
-        QTest::newRow("mid-break, the knob moves first") << 150.5 << 115.0 << 150.5 - 75 / (std::numbers::pi * 115);
-        QTest::newRow("a larger ring moves sooner") << 150.5 << 500.0 << 150.5 - 75 / (std::numbers::pi * 500);
+        QTest::newRow("mid-break, the knob moves first")
+            << 150.5 << 115.0 << 150.5 - 75 / (std::numbers::pi * 115);
+        QTest::newRow("a larger ring moves sooner")
+            << 150.5 << 500.0 << 150.5 - 75 / (std::numbers::pi * 500);
         QTest::newRow("the text turns before the knob moves") << 150.02 << 115.0 << 150.0;
         QTest::newRow("the next tick fills before the knob moves") << 295.1 << 115.0 << 295.0;
         QTest::newRow("the last moment is the end") << 0.1 << 115.0 << 0.0;
@@ -297,7 +299,8 @@ private Q_SLOTS:
         QFETCH(double, ringPixels);
         QFETCH(double, nextRemaining);
         const Date deadline = start + 300;
-        const std::optional<Date> next = QuietDial::nextChange(300, deadline, deadline - remaining, ringPixels);
+        const std::optional<Date> next =
+            QuietDial::nextChange(300, deadline, deadline - remaining, ringPixels);
         QVERIFY(next);
         QVERIFY2(std::abs((deadline - *next) - nextRemaining) < 1e-6,
                  qPrintable(QString::number(deadline - *next, 'g', 12)));

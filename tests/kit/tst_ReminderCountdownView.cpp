@@ -55,6 +55,27 @@ private Q_SLOTS:
         QCOMPARE(view.text(), QStringLiteral("00:00"));
     }
 
+    void handedEntriesReplaceItsOwnTimer()
+    {
+        FakeClock clock(builtAt);
+        QWidget window;
+        auto *view = new ReminderCountdownView(clock, builtAt + 300, countdownFont(), Theme::ink, &window);
+        window.show();
+        auto *timer = view->findChild<QTimer *>();
+        QVERIFY(timer->isActive());
+        view->setEntryDate(builtAt + 10.2);
+        QVERIFY(!timer->isActive());
+        QCOMPARE(view->text(), QStringLiteral("04:50"));
+        // The clock moving on changes nothing until the next date is handed over.
+        clock.advance(30);
+        QCOMPARE(view->text(), QStringLiteral("04:50"));
+        window.hide();
+        window.show();
+        QVERIFY(!timer->isActive());
+        view->setEntryDate(builtAt + 40.2);
+        QCOMPARE(view->text(), QStringLiteral("04:20"));
+    }
+
     void redrawsOnlyWhileOnScreen()
     {
         FakeClock clock(builtAt);

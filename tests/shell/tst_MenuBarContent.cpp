@@ -148,13 +148,18 @@ void tst_MenuBarContent::catchesUpAsItOpens()
     MenuBarContent menu(model);
     open(menu);
     Q_EMIT menu.aboutToHide();
+
+    // Closed, it follows a new phase at once, but not the seconds of the countdown.
     model.startBreak();
-    QCOMPARE(menu.statusLine()->text(), QStringLiteral("Next reminder in 90:00"));
-    open(menu);
     QCOMPARE(menu.statusLine()->text(), QStringLiteral("Ostrel · In progress"));
     QCOMPARE(menu.toggleAction()->text(), QStringLiteral("Pause"));
+    QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 5 min 0 sec"));
     harness.tick(10.5);
+    QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 5 min 0 sec"));
+    open(menu);
     QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 4 min 50 sec"));
+    harness.tick(1);
+    QCOMPARE(menu.remainingLine()->text(), QStringLiteral("Remaining 4 min 49 sec"));
 }
 
 void tst_MenuBarContent::actions()

@@ -77,7 +77,8 @@ int main(int argc, char *argv[])
         }
         for (const ReminderEffect effect : allCases<ReminderEffect>()) {
             ok &= shootReminder(name("reminder", rawValue(effect), theme), AppLanguage::english, effect);
-            ok &= shootRest(name("rest", rawValue(effect), theme), AppLanguage::english, effect, RestMoment::running);
+            ok &= shootRest(name("rest", rawValue(effect), theme), AppLanguage::english, effect,
+                            RestMoment::running);
         }
         ok &= shootRest(name("rest", QStringLiteral("paused"), theme), AppLanguage::english,
                         ReminderEffect::fireflies, RestMoment::paused);

@@ -158,8 +158,9 @@ QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) c
     for (qsizetype i = 0; i < count; ++i) {
         if (i >= m_bands.size() || i >= previous.m_bands.size() || m_centre != previous.m_centre) {
             const QRectF hull = bounds(margin) | previous.bounds(margin);
-            return QRegion(QRect(QPoint(gridBelow(hull.left(), grid), gridBelow(hull.top(), grid)),
-                                 QPoint(gridAbove(hull.right(), grid) - 1, gridAbove(hull.bottom(), grid) - 1)));
+            return QRegion(
+                QRect(QPoint(gridBelow(hull.left(), grid), gridBelow(hull.top(), grid)),
+                      QPoint(gridAbove(hull.right(), grid) - 1, gridAbove(hull.bottom(), grid) - 1)));
         }
         const Band &now = m_bands[i];
         const Band &before = previous.m_bands[i];
@@ -168,14 +169,16 @@ QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) c
         if (now.opacity != before.opacity) {
             // The whole band changes shade, where it was and where it is.
             for (const Band &band : {now, before})
-                changed += ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
+                changed +=
+                    ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
             continue;
         }
         // Same shade: only what the edges swept.
-        for (const auto &[from, to] : {std::pair{now.inner, before.inner}, std::pair{now.outer, before.outer}}) {
+        for (const auto &[from, to] :
+             {std::pair{now.inner, before.inner}, std::pair{now.outer, before.outer}}) {
             if (from != to && std::max(from, to) > 0)
-                changed += ringRegion(m_centre, std::max(std::min(from, to) - margin, 0.0), std::max(from, to) + margin,
-                                      grid);
+                changed += ringRegion(m_centre, std::max(std::min(from, to) - margin, 0.0),
+                                      std::max(from, to) + margin, grid);
         }
     }
     return changed;

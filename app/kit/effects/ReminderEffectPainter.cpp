@@ -6,7 +6,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPath>
 #include <QPen>
 #include <QRegion>
 #include <algorithm>
@@ -275,8 +274,8 @@ QRectF Frame::groundBounds() const
 
 QRegion Frame::changedSince(const Frame &previous) const
 {
-    if (previous.m_effect != m_effect || previous.m_size != m_size || previous.m_fills.size() != m_fills.size() ||
-        previous.m_pets.size() != m_pets.size())
+    if (previous.m_effect != m_effect || previous.m_size != m_size ||
+        previous.m_fills.size() != m_fills.size() || previous.m_pets.size() != m_pets.size())
         return QRegion(QRect(QPoint(), m_size.toSize()));
     QRegion changed;
     for (std::size_t i = 0; i < m_fills.size(); ++i)
@@ -333,7 +332,8 @@ PetPose petPose(int k, QSizeF size, double t)
 void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect)
 {
     const double pixel = 1.0 / std::max(std::abs(painter.deviceTransform().m11()), 1e-6);
-    Frame(size, t, effect).paint(painter, QRegion(QRect(QPoint(), size.toSize()).adjusted(-1, -1, 1, 1)), pixel);
+    Frame(size, t, effect)
+        .paint(painter, QRegion(QRect(QPoint(), size.toSize()).adjusted(-1, -1, 1, 1)), pixel);
 }
 
 } // namespace ReminderEffectPainter
