@@ -34,16 +34,19 @@ void OstrelApp::configureApplication()
 
 QIcon OstrelApp::applicationIcon()
 {
-    // The program's own icons, installed beside it (or in the build tree), at every size.
+    // The program's own icons, installed beside it (or in the build tree), at the sizes a desktop
+    // shows a window's icon. Each is given with its size, so it is read only when first drawn:
+    // the window manager takes every size the icon has, and the largest would cost megabytes.
     const QString folder = InstalledData::directory(QStringLiteral("icons/hicolor"));
     if (folder.isEmpty())
         return QIcon::fromTheme(QStringLiteral("app.kemb.ostrel"));
     const QDir hicolor(folder);
     QIcon icon;
-    for (const QString &size : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
-        const QString file = hicolor.filePath(size + QStringLiteral("/apps/app.kemb.ostrel.png"));
-        if (QFileInfo::exists(file))
-            icon.addFile(file);
+    for (const QString &name : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+        const int side = name.section(u'x', 0, 0).toInt();
+        const QString file = hicolor.filePath(name + QStringLiteral("/apps/app.kemb.ostrel.png"));
+        if (side > 0 && side <= largestWindowIcon && QFileInfo::exists(file))
+            icon.addFile(file, QSize(side, side));
     }
     return icon;
 }

@@ -24,6 +24,8 @@ public:
     static void configureApplication();
     /// The application icon at every size it ships in.
     static QIcon applicationIcon();
+    /// The largest icon a desktop shows for a window (a task switcher on a dense screen).
+    static constexpr int largestWindowIcon = 256;
 
     /// The desktop's facilities, the reminder overlay and full-screen rest windows, and the
     /// appearance switch.

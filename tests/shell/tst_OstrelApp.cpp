@@ -40,7 +40,14 @@ void tst_OstrelApp::initTestCase()
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toLocal8Bit());
     OstrelApp::configureApplication();
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral(OSTREL_VERSION));
-    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    const QIcon icon = QGuiApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    // From the smallest size to the largest a desktop shows, and none larger.
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(OstrelApp::largestWindowIcon, OstrelApp::largestWindowIcon)));
+    for (const QSize &size : sizes)
+        QCOMPARE_LE(size.width(), OstrelApp::largestWindowIcon);
 }
 
 void tst_OstrelApp::init()
