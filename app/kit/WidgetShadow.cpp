@@ -120,26 +120,52 @@ std::array<int, 3> boxRadii(qreal sigma)
     return radii;
 }
 
-/// One pass of a running-sum box blur along rows (`stride` 1) or columns (`stride` width).
-void boxBlur(std::vector<int> &values, std::vector<int> &scratch, int lines, int length, int lineStep,
-             int stride, int radius)
+/// One pass of a running-sum box blur along each row.
+void blurRows(std::vector<int> &values, std::vector<int> &scratch, int width, int height, int radius)
 {
-    if (radius <= 0)
-        return;
     const int window = 2 * radius + 1;
-    for (int line = 0; line < lines; ++line) {
-        const int base = line * lineStep;
+    for (int y = 0; y < height; ++y) {
+        const int *row = values.data() + std::size_t(y) * std::size_t(width);
+        int *out = scratch.data() + std::size_t(y) * std::size_t(width);
         int sum = 0;
-        for (int i = -radius; i <= radius; ++i)
-            sum += (i >= 0 && i < length) ? values[std::size_t(base + i * stride)] : 0;
-        for (int i = 0; i < length; ++i) {
-            scratch[std::size_t(base + i * stride)] = sum / window;
-            const int leaving = i - radius;
-            const int entering = i + radius + 1;
-            if (leaving >= 0)
-                sum -= values[std::size_t(base + leaving * stride)];
-            if (entering < length)
-                sum += values[std::size_t(base + entering * stride)];
+        for (int i = 0; i <= std::min(radius, width - 1); ++i)
+            sum += row[i];
+        for (int x = 0; x < width; ++x) {
+            out[x] = sum / window;
+            if (x - radius >= 0)
+                sum -= row[x - radius];
+            if (x + radius + 1 < width)
+                sum += row[x + radius + 1];
+        }
+    }
+    values.swap(scratch);
+}
+
+/// The same pass down each column, kept for all columns at once so memory is read row after
+/// row: walking down one column at a time misses the cache on every step of a large image.
+void blurColumns(std::vector<int> &values, std::vector<int> &scratch, int width, int height, int radius)
+{
+    const int window = 2 * radius + 1;
+    const auto row = [&](std::vector<int> &image, int y) { return image.data() + std::size_t(y) * std::size_t(width); };
+    std::vector<int> sums(std::size_t(width), 0);
+    for (int y = 0; y <= std::min(radius, height - 1); ++y) {
+        const int *in = row(values, y);
+        for (int x = 0; x < width; ++x)
+            sums[std::size_t(x)] += in[x];
+    }
+    for (int y = 0; y < height; ++y) {
+        int *out = row(scratch, y);
+        for (int x = 0; x < width; ++x)
+            out[x] = sums[std::size_t(x)] / window;
+        if (y - radius >= 0) {
+            const int *leaving = row(values, y - radius);
+            for (int x = 0; x < width; ++x)
+                sums[std::size_t(x)] -= leaving[x];
+        }
+        if (y + radius + 1 < height) {
+            const int *entering = row(values, y + radius + 1);
+            for (int x = 0; x < width; ++x)
+                sums[std::size_t(x)] += entering[x];
         }
     }
     values.swap(scratch);
@@ -227,8 +253,10 @@ QImage WidgetShadow::render(QSizeF size, qreal cornerRadius, qreal blurRadius, c
     }
     std::vector<int> scratch(alpha.size());
     for (const int radius : boxRadii(blurRadius / 2 * devicePixelRatio)) {
-        boxBlur(alpha, scratch, height, width, width, 1, radius);
-        boxBlur(alpha, scratch, width, height, 1, width, radius);
+        if (radius <= 0)
+            continue;
+        blurRows(alpha, scratch, width, height, radius);
+        blurColumns(alpha, scratch, width, height, radius);
     }
 
     const QRgb premultiplied = qPremultiply(color.rgba());
