@@ -174,6 +174,8 @@ public:
         painter.restore();
     }
 
+    void clear() { m_entries.clear(); }
+
 private:
     template <typename Make> const QImage &find(const Key &key, Make &&make)
     {
@@ -198,6 +200,10 @@ private:
     static constexpr qsizetype capacity = 8;
     QList<Entry> m_entries;
 };
+
+/// The dials alive: the last one gone takes the images with it, as a closed window hands its
+/// memory back.
+int liveDials = 0;
 
 LayerCache &layerCache()
 {
@@ -264,6 +270,7 @@ QuietDial::QuietDial(const Clock &clock, QWidget *parent)
     , m_clock(clock)
     , m_redrawTimer(this)
 {
+    ++liveDials;
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_redrawTimer.setTimerType(Qt::PreciseTimer);
     m_redrawTimer.setSingleShot(true);
@@ -328,6 +335,12 @@ void QuietDial::setLanguage(AppLanguage language)
 {
     m_language = language;
     updateAccessibleName();
+}
+
+QuietDial::~QuietDial()
+{
+    if (--liveDials == 0)
+        layerCache().clear();
 }
 
 QuietDial::Geometry QuietDial::geometry(const QSizeF &canvas)

@@ -22,6 +22,7 @@ class QuietDial final : public QWidget
 
 public:
     explicit QuietDial(const Clock &clock, QWidget *parent = nullptr);
+    ~QuietDial() override;
 
     /// Remaining time as the caller knows it, used when not running or without a deadline.
     void setRemaining(double seconds);

@@ -146,7 +146,9 @@ void blurRows(std::vector<int> &values, std::vector<int> &scratch, int width, in
 void blurColumns(std::vector<int> &values, std::vector<int> &scratch, int width, int height, int radius)
 {
     const int window = 2 * radius + 1;
-    const auto row = [&](std::vector<int> &image, int y) { return image.data() + std::size_t(y) * std::size_t(width); };
+    const auto row = [&](std::vector<int> &image, int y) {
+        return image.data() + std::size_t(y) * std::size_t(width);
+    };
     std::vector<int> sums(std::size_t(width), 0);
     for (int y = 0; y <= std::min(radius, height - 1); ++y) {
         const int *in = row(values, y);
