@@ -81,7 +81,8 @@ int main()
         for (const ReminderEffect effect : allCases<ReminderEffect>()) {
             const double whole = millisecondsPerFrame(canvas, effect);
             const Repaint changed = changedPerFrame(canvas, effect);
-            std::printf("  %-5s %-15s whole %7.3f ms/frame; changed part %7.3f ms/frame, %8.0f pixels in %4.0f pieces\n",
+            std::printf("  %-5s %-15s whole %7.3f ms/frame; changed part %7.3f ms/frame, %8.0f pixels in "
+                        "%4.0f pieces\n",
                         dark ? "dark" : "light", qPrintable(rawValue(effect)), whole, changed.milliseconds,
                         changed.pixels, changed.pieces);
         }

@@ -90,8 +90,10 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
     WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle, theme.ink());
     badge.paint(painter, inRow(header[3], headerMiddle, badgeSize.height()));
 
-    WidgetQuietDial{snapshot, date, now, dialSize, 30, 22, 10.5, theme}.paint(
-        painter, inColumn(lines[2], content.left(), content.width()));
+    const QRectF dial = inColumn(lines[2], content.left(), content.width());
+    WidgetQuietDial{snapshot, date, now, dialSize, 30, 22, 10.5, theme}.paint(painter, dial);
+    if (liveArea)
+        *liveArea = dial;
 
     painter.fillRect(QRectF(content.left(), lines[4].start, content.width(), 1), theme.line());
 

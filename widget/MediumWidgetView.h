@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRectF>
+
 #include "WidgetSnapshot.h"
 #include "WidgetTheme.h"
 
@@ -12,6 +14,8 @@ struct MediumWidgetView final
     Date date;
     Date now;
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
+    /// Where the parts that move with `now` were drawn, when asked for.
+    QRectF *liveArea = nullptr;
 
     void paint(QPainter &painter, const QRectF &rect) const;
 };

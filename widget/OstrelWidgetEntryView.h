@@ -16,6 +16,9 @@ struct OstrelWidgetEntryView final
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
     /// The moment being drawn (at or after the entry's date); only the live timer reads it.
     Date now;
+    /// Where the parts that move with `now` were drawn, when asked for; left alone when nothing
+    /// moves.
+    QRectF *liveArea = nullptr;
 
     /// What a click anywhere on the widget opens.
     static constexpr auto openUrl = "ostrel://open";

@@ -70,7 +70,10 @@ void SmallWidgetView::paint(QPainter &painter, const QRectF &rect) const
     qreal top = column[2].start;
     badge.paint(painter, QRectF(content.left(), top, std::min(badgeSize.width(), content.width()), badgeSize.height()));
     top += badgeSize.height() + middleSpacing;
-    countdown.paint(painter, QRectF(content.left(), top, content.width(), countdownHeight));
+    const QRectF countdownArea(content.left(), top, content.width(), countdownHeight);
+    countdown.paint(painter, countdownArea);
+    if (liveArea)
+        *liveArea = countdownArea;
     top += countdownHeight + middleSpacing + scaleTopPadding;
     WidgetQuietScale{snapshot.progress(date), WidgetStatus::isMuted(snapshot), theme}.paint(
         painter, QRectF(content.left(), top, content.width(), scaleHeight));

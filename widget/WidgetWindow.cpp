@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QUrl>
 #include <QtGui/qguiapplication_platform.h>
@@ -62,7 +63,13 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &col
     setMaximumSize(size);
     const auto redraw = [this] { update(); };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
-    connect(&host, &WidgetHost::tick, this, redraw);
+    // Each second only the timer moves: repainting its area alone keeps the fills small.
+    connect(&host, &WidgetHost::tick, this, [this] {
+        if (m_liveArea.isEmpty())
+            update();
+        else
+            update(m_liveArea.toAlignedRect().adjusted(-1, -1, 1, 1));
+    });
     connect(&colorScheme, &DesktopColorScheme::changed, this, redraw);
 }
 
@@ -77,11 +84,14 @@ void WidgetWindow::showOnDesktop()
     show();
 }
 
-void WidgetWindow::paintEvent(QPaintEvent *)
+void WidgetWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const OstrelWidgetEntryView view{m_host.currentEntry(), m_family, WidgetTheme(m_colorScheme.colorScheme()),
-                                     m_clock.now()};
+    // The window's painter is not limited to the repainted area by itself.
+    painter.setClipRegion(event->region());
+    m_liveArea = QRectF();
+    const OstrelWidgetEntryView view{m_host.currentEntry(), m_family,
+                                     WidgetTheme(m_colorScheme.colorScheme()), m_clock.now(), &m_liveArea};
     view.paint(painter, QRectF(QPointF(), widgetFamilySize(m_family)));
 }
 

@@ -31,4 +31,6 @@ private:
     const DesktopColorScheme &m_colorScheme;
     const Clock &m_clock;
     WidgetFamily m_family;
+    /// Where the last drawing put the timer, which alone moves between entries.
+    QRectF m_liveArea;
 };
