@@ -68,12 +68,17 @@ QList<BreakSession> load(const QString &path)
     const auto bytes = JsonFile::read(path);
     if (!bytes)
         return {};
-    return decode(*bytes).value_or(QList<BreakSession>{});
+    std::optional<QList<BreakSession>> sessions = decode(*bytes);
+    if (!sessions)
+        return {};
+    JsonFile::markReadable(path);
+    return std::move(*sessions);
 }
 
 std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path)
 {
-    return JsonFile::write(path, encode(sessions), [](const QByteArray &bytes) { return decode(bytes).has_value(); });
+    return JsonFile::write(path, encode(sessions),
+                           [](const QByteArray &bytes) { return decode(bytes).has_value(); });
 }
 
 } // namespace BreakLog

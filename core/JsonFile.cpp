@@ -1,5 +1,7 @@
 #include "JsonFile.h"
 
+#include <QHash>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -26,6 +28,35 @@ QString setAsideName(const QString &path, const QDateTime &when)
 
 namespace {
 
+/// A file as this process last knew it readable.
+struct Stamp
+{
+    qint64 size;
+    QDateTime modified;
+    bool operator==(const Stamp &) const = default;
+};
+
+std::optional<Stamp> stampOf(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return Stamp{info.size(), info.lastModified()};
+}
+
+/// Decoding a long history only to learn that it is readable costs more than the write itself.
+QHash<QString, Stamp> &knownReadable()
+{
+    static QHash<QString, Stamp> files;
+    return files;
+}
+
+bool isKnownReadable(const QString &path)
+{
+    const auto known = knownReadable().constFind(path);
+    return known != knownReadable().constEnd() && stampOf(path) == *known;
+}
+
 std::optional<QString> createFolderOf(const QString &path)
 {
     const std::filesystem::path folder = std::filesystem::path(path.toStdString()).parent_path();
@@ -42,7 +73,7 @@ std::optional<QString> createFolderOf(const QString &path)
 std::optional<QString> setAsideIfUnreadable(const QString &path,
                                             const std::function<bool(const QByteArray &)> &decodes)
 {
-    if (!QFileInfo::exists(path))
+    if (!QFileInfo::exists(path) || isKnownReadable(path))
         return std::nullopt;
     const auto bytes = read(path);
     if (bytes && decodes(*bytes))
@@ -82,7 +113,16 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes,
     }
     if (!file.commit())
         return file.errorString();
+    markReadable(path);
     return std::nullopt;
+}
+
+void markReadable(const QString &path)
+{
+    if (const std::optional<Stamp> stamp = stampOf(path))
+        knownReadable().insert(path, *stamp);
+    else
+        knownReadable().remove(path);
 }
 
 } // namespace JsonFile

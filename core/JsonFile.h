@@ -18,6 +18,10 @@ std::optional<QByteArray> read(const QString &path);
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
                              const std::function<bool(const QByteArray &)> &decodes);
 
+/// Notes that the file at `path` was just read and decoded: until it changes (size or time of
+/// last change), the next write need not decode it again to know it is readable.
+void markReadable(const QString &path);
+
 /// "<path>.unreadable-YYYYMMDD-HHMMSS" for a file set aside at `when` (local time).
 QString setAsideName(const QString &path, const QDateTime &when);
 

@@ -98,6 +98,7 @@ private Q_SLOTS:
 
     void unreadableHistoryIsSetAsideBeforeSave_data();
     void unreadableHistoryIsSetAsideBeforeSave();
+    void historySpoiledAfterLoadingIsSetAside();
 
     void dataFolderLocation();
     void applicationSupportIsXdgDataHome();
@@ -383,6 +384,21 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
     history.prepend(session(10));
     QCOMPARE(BreakLog::save(history, path()), std::nullopt);
     QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("sessions.json")), aside);
+}
+
+void tst_BreakLog::historySpoiledAfterLoadingIsSetAside()
+{
+    // Read and written fine by this process, then spoilt by another before the next save.
+    QList<BreakSession> history{session(1), session(2)};
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(BreakLog::load(path()), history);
+    const QByteArray spoilt("[{\"id\": 3");
+    QVERIFY(writeFile(path(), spoilt));
+    history.prepend(session(3));
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("sessions.json"));
+    QCOMPARE(aside.size(), 1);
+    QCOMPARE(readFile(m_dir->filePath(aside.first())), spoilt);
 }
 
 void tst_BreakLog::dataFolderLocation()

@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Measures what a long history costs the real `ostrel`: launch to the first painted window, CPU
+with the window open and idle, and the CPU of ending a break (recording and saving it), once
+with an empty history and once with a `sessions.json` of 100,000 records.
+
+usage: history_bench.py <path to ostrel> [idle seconds] [runs]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+import uuid
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from measure import (REFERENCE_UNIX_SECONDS, X11, Display, Home, cpu_nanoseconds, idle,  # noqa: E402
+                     main_window, median_line, poll, press)
+
+SIDEBAR_BODY = 0xDFE2DC
+SIDEBAR_POINT = (100, 600)
+RECORDS = 100000
+
+
+def history(count):
+    """`count` finished breaks, newest first, every 20 minutes back from now."""
+    now = time.time() - REFERENCE_UNIX_SECONDS
+    sessions = []
+    for i in range(count):
+        started = now - 1200 * (i + 1)
+        sessions.append({"completed": i % 7 != 0, "elapsedSeconds": 300, "endedAt": started + 300,
+                         "id": str(uuid.UUID(int=i + 1)).upper(), "practiceID": "breath", "startedAt": started})
+    return sessions
+
+
+def one_run(ostrel, display, x11, sessions, seconds):
+    home = Home(display)
+    home.write_json("settings.json", {"language": "en"})
+    home.write_json("sessions.json", sessions)
+    started = time.monotonic()
+    app = subprocess.Popen([ostrel], env=home.environment, stderr=subprocess.DEVNULL)
+    try:
+        window = poll("the main window", lambda: main_window(app.pid), timeout=60, interval=0.002)
+        poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=60,
+             interval=0.002)
+        launch = (time.monotonic() - started) * 1000
+        time.sleep(3)
+        cpu, _ = idle(app.pid, seconds)
+        # A break started and ended at once is recorded and saved like a finished one.
+        press(window, "ctrl+shift+space")
+        time.sleep(2)
+        before = cpu_nanoseconds(app.pid)
+        press(window, "ctrl+w")
+        time.sleep(2)
+        ending = (cpu_nanoseconds(app.pid) - before) / 1e6 - cpu / 100 * 2000
+        return launch, cpu, ending
+    finally:
+        app.terminate()
+        app.wait()
+        home.remove()
+
+
+def main():
+    ostrel = sys.argv[1]
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    display = Display()
+    x11 = X11(display.name)
+    os.environ["DISPLAY"] = display.name
+    try:
+        for label, sessions in (("empty history", []), ("%d records" % RECORDS, history(RECORDS))):
+            results = [one_run(ostrel, display, x11, sessions, seconds) for _ in range(runs)]
+            print(median_line("%s, launch to first paint" % label, [r[0] for r in results], "%.0f ms"))
+            print(median_line("%s, idle CPU, window open" % label, [r[1] for r in results], "%.3f %%"))
+            print(median_line("%s, ending a break" % label, [r[2] for r in results], "%.0f ms of CPU"))
+    finally:
+        display.close()
+
+
+if __name__ == "__main__":
+    main()
