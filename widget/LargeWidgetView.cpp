@@ -91,9 +91,7 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
     badge.paint(painter, inRow(header[3], headerMiddle, badgeSize.height()));
 
     const QRectF dial = inColumn(lines[2], content.left(), content.width());
-    WidgetQuietDial{snapshot, date, now, dialSize, 30, 22, 10.5, theme}.paint(painter, dial);
-    if (liveArea)
-        *liveArea = dial;
+    WidgetQuietDial{snapshot, date, now, dialSize, 30, 22, 10.5, theme, liveCountdown}.paint(painter, dial);
 
     painter.fillRect(QRectF(content.left(), lines[4].start, content.width(), 1), theme.line());
 

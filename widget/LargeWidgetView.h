@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QRectF>
-
+#include "WidgetLiveCountdown.h"
 #include "WidgetSnapshot.h"
 #include "WidgetTheme.h"
 
 #include <QPainter>
+#include <optional>
 
 /// The large family: the dial, today's numbers beside the interval, and the practice card.
 struct LargeWidgetView final
@@ -14,8 +14,8 @@ struct LargeWidgetView final
     Date date;
     Date now;
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
-    /// Where the parts that move with `now` were drawn, when asked for.
-    QRectF *liveArea = nullptr;
+    /// When given, the countdown is handed over here instead of drawn.
+    std::optional<WidgetLiveCountdown> *liveCountdown = nullptr;
 
     void paint(QPainter &painter, const QRectF &rect) const;
 

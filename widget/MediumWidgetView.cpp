@@ -41,9 +41,7 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
     const QList<Slot> row = place(content.left(), content.width(), columnSpacing,
                                   {fixed(dialSize), spacer()});
     const QRectF dial = inRow(row[0], content.center().y(), dialSize);
-    WidgetQuietDial{snapshot, date, now, dialSize, 22, 16.5, 9.5, theme}.paint(painter, dial);
-    if (liveArea)
-        *liveArea = dial;
+    WidgetQuietDial{snapshot, date, now, dialSize, 22, 16.5, 9.5, theme, liveCountdown}.paint(painter, dial);
     const QRectF column(row[1].start, content.top(), row[1].length, content.height());
 
     const WidgetStatusBadge badge{snapshot, WidgetStatus::isRunning(snapshot), theme};

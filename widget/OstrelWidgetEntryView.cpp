@@ -37,13 +37,13 @@ void OstrelWidgetEntryView::paint(QPainter &painter, const QRectF &rect) const
         const WidgetSnapshot &snapshot = *entry.snapshot;
         switch (family) {
         case WidgetFamily::systemSmall:
-            SmallWidgetView{snapshot, entry.date, now, theme, liveArea}.paint(painter, rect);
+            SmallWidgetView{snapshot, entry.date, now, theme, liveCountdown}.paint(painter, rect);
             break;
         case WidgetFamily::systemMedium:
-            MediumWidgetView{snapshot, entry.date, now, theme, liveArea}.paint(painter, rect);
+            MediumWidgetView{snapshot, entry.date, now, theme, liveCountdown}.paint(painter, rect);
             break;
         case WidgetFamily::systemLarge:
-            LargeWidgetView{snapshot, entry.date, now, theme, liveArea}.paint(painter, rect);
+            LargeWidgetView{snapshot, entry.date, now, theme, liveCountdown}.paint(painter, rect);
             break;
         }
     }

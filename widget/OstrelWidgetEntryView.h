@@ -2,10 +2,12 @@
 
 #include "OstrelEntry.h"
 #include "WidgetFamily.h"
+#include "WidgetLiveCountdown.h"
 #include "WidgetTheme.h"
 
 #include <QImage>
 #include <QPainter>
+#include <optional>
 
 /// Draws one entry in a family: a whole-widget message or the family's layout, over the
 /// widget's background.
@@ -16,9 +18,8 @@ struct OstrelWidgetEntryView final
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
     /// The moment being drawn (at or after the entry's date); only the live timer reads it.
     Date now;
-    /// Where the parts that move with `now` were drawn, when asked for; left alone when nothing
-    /// moves.
-    QRectF *liveArea = nullptr;
+    /// When given, the countdown is handed over here instead of drawn.
+    std::optional<WidgetLiveCountdown> *liveCountdown = nullptr;
 
     /// What a click anywhere on the widget opens.
     static constexpr auto openUrl = "ostrel://open";

@@ -71,9 +71,10 @@ void SmallWidgetView::paint(QPainter &painter, const QRectF &rect) const
     badge.paint(painter, QRectF(content.left(), top, std::min(badgeSize.width(), content.width()), badgeSize.height()));
     top += badgeSize.height() + middleSpacing;
     const QRectF countdownArea(content.left(), top, content.width(), countdownHeight);
-    countdown.paint(painter, countdownArea);
-    if (liveArea)
-        *liveArea = countdownArea;
+    if (liveCountdown)
+        *liveCountdown = WidgetLiveCountdown{countdownArea, countdown};
+    else
+        countdown.paint(painter, countdownArea);
     top += countdownHeight + middleSpacing + scaleTopPadding;
     WidgetQuietScale{snapshot.progress(date), WidgetStatus::isMuted(snapshot), theme}.paint(
         painter, QRectF(content.left(), top, content.width(), scaleHeight));

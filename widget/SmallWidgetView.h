@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QRectF>
-
+#include "WidgetLiveCountdown.h"
 #include "WidgetSnapshot.h"
 #include "WidgetTheme.h"
 
 #include <QPainter>
+#include <optional>
 
 /// The small family: status, countdown and scale, with the practice and today's breaks below.
 struct SmallWidgetView final
@@ -14,8 +14,8 @@ struct SmallWidgetView final
     Date date;
     Date now;
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
-    /// Where the parts that move with `now` were drawn, when asked for.
-    QRectF *liveArea = nullptr;
+    /// When given, the countdown is handed over here instead of drawn.
+    std::optional<WidgetLiveCountdown> *liveCountdown = nullptr;
 
     void paint(QPainter &painter, const QRectF &rect) const;
 };

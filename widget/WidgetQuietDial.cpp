@@ -25,6 +25,10 @@ void WidgetQuietDial::paint(QPainter &painter, const QRectF &rect) const
     const qreal gap = spacing(size);
     const qreal left = frame.center().x() - inner / 2;
     const qreal top = frame.center().y() - (countdownHeight + gap + targetHeight) / 2;
-    countdown.paint(painter, QRectF(left, top, inner, countdownHeight));
+    const QRectF countdownArea(left, top, inner, countdownHeight);
+    if (liveCountdown)
+        *liveCountdown = WidgetLiveCountdown{countdownArea, countdown};
+    else
+        countdown.paint(painter, countdownArea);
     target.paint(painter, QRectF(left, top + countdownHeight + gap, inner, targetHeight));
 }

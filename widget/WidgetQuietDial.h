@@ -1,9 +1,11 @@
 #pragma once
 
+#include "WidgetLiveCountdown.h"
 #include "WidgetSnapshot.h"
 #include "WidgetTheme.h"
 
 #include <QPainter>
+#include <optional>
 
 /// The dial ring with the countdown and its target inside.
 struct WidgetQuietDial final
@@ -16,6 +18,8 @@ struct WidgetQuietDial final
     qreal longFontSize = 16.5;
     qreal captionFontSize = 9.5;
     WidgetTheme theme{WidgetTheme::ColorScheme::light};
+    /// When given, the countdown is handed over here instead of drawn.
+    std::optional<WidgetLiveCountdown> *liveCountdown = nullptr;
 
     /// The width of the texts: 1.62 times the radius of the ring's inner circle.
     static qreal innerWidth(qreal size);

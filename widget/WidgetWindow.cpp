@@ -61,14 +61,18 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &col
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
-    const auto redraw = [this] { update(); };
+    // A new entry or look draws everything again; each second only the countdown moves, so only
+    // its area is drawn, over the rest kept as an image.
+    const auto redraw = [this] {
+        m_still = QImage();
+        update();
+    };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
-    // Each second only the timer moves: repainting its area alone keeps the fills small.
     connect(&host, &WidgetHost::tick, this, [this] {
-        if (m_liveArea.isEmpty())
-            update();
+        if (m_live && !m_still.isNull())
+            update(m_live->area.toAlignedRect().adjusted(-1, -1, 1, 1));
         else
-            update(m_liveArea.toAlignedRect().adjusted(-1, -1, 1, 1));
+            update();
     });
     connect(&colorScheme, &DesktopColorScheme::changed, this, redraw);
 }
@@ -86,13 +90,32 @@ void WidgetWindow::showOnDesktop()
 
 void WidgetWindow::paintEvent(QPaintEvent *event)
 {
+    const qreal ratio = devicePixelRatio();
+    const QSizeF size = widgetFamilySize(m_family);
+    if (m_still.isNull() || m_still.devicePixelRatio() != ratio) {
+        m_still = QImage((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_still.setDevicePixelRatio(ratio);
+        m_still.fill(Qt::transparent);
+        m_live.reset();
+        QPainter still(&m_still);
+        const OstrelWidgetEntryView view{m_host.currentEntry(), m_family,
+                                         WidgetTheme(m_colorScheme.colorScheme()), m_clock.now(), &m_live};
+        view.paint(still, QRectF(QPointF(), size));
+    }
     QPainter painter(this);
-    // The window's painter is not limited to the repainted area by itself.
-    painter.setClipRegion(event->region());
-    m_liveArea = QRectF();
-    const OstrelWidgetEntryView view{m_host.currentEntry(), m_family,
-                                     WidgetTheme(m_colorScheme.colorScheme()), m_clock.now(), &m_liveArea};
-    view.paint(painter, QRectF(QPointF(), widgetFamilySize(m_family)));
+    // Copied a strip at a time: a copy of many rows would wake Qt's helper threads.
+    for (const QRect &area : event->region()) {
+        for (int y = area.top(); y <= area.bottom(); y += stripRows) {
+            const QRect strip(area.left(), y, area.width(), std::min(stripRows, area.bottom() + 1 - y));
+            painter.drawImage(strip, m_still,
+                              QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
+        }
+    }
+    if (m_live) {
+        painter.setClipRegion(event->region());
+        m_live->countdown.now = m_clock.now();
+        m_live->countdown.paint(painter, m_live->area);
+    }
 }
 
 void WidgetWindow::mouseReleaseEvent(QMouseEvent *event)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "WidgetLiveCountdown.h"
+
 #include "WidgetFamily.h"
 
+#include <QImage>
 #include <QRasterWindow>
+#include <optional>
 
 class Clock;
 class DesktopColorScheme;
@@ -31,6 +35,8 @@ private:
     const DesktopColorScheme &m_colorScheme;
     const Clock &m_clock;
     WidgetFamily m_family;
-    /// Where the last drawing put the timer, which alone moves between entries.
-    QRectF m_liveArea;
+    /// The entry drawn without its countdown, and the countdown.
+    QImage m_still;
+    std::optional<WidgetLiveCountdown> m_live;
+    static constexpr int stripRows = 16;
 };

@@ -57,6 +57,10 @@ int render(const QString &file, WidgetFamily family, Date at)
 
 int main(int argc, char *argv[])
 {
+    // The window sends a few hundred bytes a second; through shared memory each repaint costs a
+    // round trip and a completion message from the X server, waking the program three times.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("ostrel-widget"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void messages();
     void renders_data();
     void renders();
+    void handedCountdownCompletesTheDrawing_data();
+    void handedCountdownCompletesTheDrawing();
 
 private:
     QString m_renders;
@@ -164,6 +166,53 @@ void tst_OstrelWidgetEntryView::renders()
             }
         }
     }
+}
+
+void tst_OstrelWidgetEntryView::handedCountdownCompletesTheDrawing_data()
+{
+    QTest::addColumn<WidgetFamily>("family");
+    QTest::addColumn<WidgetSnapshot>("snapshot");
+    for (const WidgetFamily family :
+         {WidgetFamily::systemSmall, WidgetFamily::systemMedium, WidgetFamily::systemLarge}) {
+        QTest::addRow("%s, idle", qPrintable(familyName(family))) << family << idle();
+        QTest::addRow("%s, break running", qPrintable(familyName(family)))
+            << family << withBreak(Phase::running);
+    }
+}
+
+void tst_OstrelWidgetEntryView::handedCountdownCompletesTheDrawing()
+{
+    // The window keeps the drawing without its countdown and adds the countdown each second:
+    // together they must be the whole drawing at that second.
+    QFETCH(WidgetFamily, family);
+    QFETCH(WidgetSnapshot, snapshot);
+    const OstrelEntry entry{now, snapshot};
+    const QSizeF size = widgetFamilySize(family);
+    const Date later = now + 37;
+    const auto canvas = [&] {
+        QImage image(size.toSize() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        return image;
+    };
+
+    QImage whole = canvas();
+    QPainter wholePainter(&whole);
+    OstrelWidgetEntryView{entry, family, WidgetTheme(Scheme::light), later}.paint(wholePainter,
+                                                                                  QRectF(QPointF(), size));
+    wholePainter.end();
+
+    QImage parts = canvas();
+    std::optional<WidgetLiveCountdown> live;
+    QPainter partsPainter(&parts);
+    OstrelWidgetEntryView{entry, family, WidgetTheme(Scheme::light), now, &live}.paint(
+        partsPainter, QRectF(QPointF(), size));
+    QVERIFY(live);
+    QVERIFY(parts != whole);
+    live->countdown.now = later;
+    live->countdown.paint(partsPainter, live->area);
+    partsPainter.end();
+    QCOMPARE(parts, whole);
 }
 
 QTEST_MAIN(tst_OstrelWidgetEntryView)
