@@ -62,8 +62,7 @@ void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void(
 
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush)
 {
-    const QPainterPath path = roundedPath(rect, radius);
-    inStrips(painter, rect, [&] { painter.fillPath(path, brush); });
+    painter.fillPath(roundedPath(rect, radius), brush);
 }
 
 void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush)
@@ -76,8 +75,7 @@ void strokeInside(QPainter &painter, const QRectF &rect, qreal radius, qreal wid
     const qreal half = width / 2;
     const QRectF inner = rect.adjusted(half, half, -half, -half);
     const qreal innerRadius = radius < 0 ? -1 : std::max(radius - half, 0.0);
-    const QPainterPath path = roundedPath(inner, innerRadius);
-    inStrips(painter, rect, [&] { painter.strokePath(path, QPen(brush, width)); });
+    painter.strokePath(roundedPath(inner, innerRadius), QPen(brush, width));
 }
 
 void scaleAbout(QPainter &painter, const QRectF &rect, qreal scale)

@@ -35,7 +35,8 @@ template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
 
 /// Calls `draw()` once for each strip of `stripRows` device rows across `bounds` (painter
 /// coordinates), the painter clipped to it; once without a clip when `bounds` fits in one strip
-/// or the painter turns.
+/// or the painter turns. For copying images: a clipped path may antialias its edges a shade
+/// differently.
 void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw);
 
 /// Fills `rect` where it meets `areas`, a strip at a time.

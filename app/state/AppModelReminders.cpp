@@ -96,7 +96,8 @@ void AppModel::handleReminderDue()
 
 void AppModel::handleWake()
 {
-    if (m_settings.remindersEnabled && m_settings.fullScreenReminderEnabled && m_nextBreakDate <= currentTime())
+    if (m_settings.remindersEnabled && m_settings.fullScreenReminderEnabled &&
+        m_nextBreakDate <= currentTime())
         handleReminderDue();
 }
 

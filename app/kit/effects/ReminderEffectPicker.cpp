@@ -74,9 +74,21 @@ void ReminderEffectPicker::showSelection()
 
 void ReminderEffectPicker::paintEvent(QPaintEvent *)
 {
+    // Kept as an image: the effect below repaints through the picker on every frame, and the
+    // capsule's antialiased edges, drawn anew, would wake Qt's helper threads each time.
+    const qreal ratio = devicePixelRatioF();
+    if (m_background.size() != size() * ratio || m_background.devicePixelRatio() != ratio ||
+        m_backgroundDark != Theme::isDark()) {
+        m_background = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        m_background.setDevicePixelRatio(ratio);
+        m_background.fill(Qt::transparent);
+        QPainter layer(&m_background);
+        layer.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds = rect();
+        KitPainting::fill(layer, bounds, -1, Theme::app.resolve(backgroundOpacity));
+        KitPainting::strokeInside(layer, bounds, -1, 1, Theme::line.resolve());
+        m_backgroundDark = Theme::isDark();
+    }
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF bounds = rect();
-    KitPainting::fill(painter, bounds, -1, Theme::app.resolve(backgroundOpacity));
-    KitPainting::strokeInside(painter, bounds, -1, 1, Theme::line.resolve());
+    KitPainting::inStrips(painter, rect(), [&] { painter.drawImage(QPointF(), m_background); });
 }

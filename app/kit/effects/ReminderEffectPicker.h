@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <array>
@@ -37,5 +38,7 @@ private:
     void showSelection();
 
     QPointer<ReminderEffectState> m_state;
+    QImage m_background;
+    bool m_backgroundDark = false;
     std::array<EffectPickerPill *, allCases<ReminderEffect>().size()> m_pills{};
 };
