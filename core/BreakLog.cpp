@@ -77,8 +77,7 @@ QList<BreakSession> load(const QString &path)
 
 std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path)
 {
-    return JsonFile::write(path, encode(sessions),
-                           [](const QByteArray &bytes) { return decode(bytes).has_value(); });
+    return JsonFile::write(path, encode(sessions), [](const QByteArray &bytes) { return decode(bytes).has_value(); });
 }
 
 } // namespace BreakLog

@@ -73,8 +73,7 @@ bool DesktopColorScheme::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void DesktopColorScheme::portalSettingChanged(const QString &group, const QString &key,
-                                              const QDBusVariant &value)
+void DesktopColorScheme::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
 {
     if (group == QLatin1StringView(appearanceNamespace) && key == QLatin1StringView(colorSchemeKey))
         setPortalValue(value.variant());

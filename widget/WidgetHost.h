@@ -19,8 +19,7 @@ public:
     static constexpr auto reloadInterface = "app.kemb.ostrel.Widget";
     static constexpr auto reloadSignal = "ReloadTimelines";
 
-    explicit WidgetHost(const Clock &clock, QTimeZone zone = QTimeZone::systemTimeZone(),
-                        QObject *parent = nullptr);
+    explicit WidgetHost(const Clock &clock, QTimeZone zone = QTimeZone::systemTimeZone(), QObject *parent = nullptr);
 
     /// Listens for the reload signal on `bus`; false when the bus cannot deliver it.
     bool listen(QDBusConnection bus);

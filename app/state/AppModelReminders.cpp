@@ -96,8 +96,7 @@ void AppModel::handleReminderDue()
 
 void AppModel::handleWake()
 {
-    if (m_settings.remindersEnabled && m_settings.fullScreenReminderEnabled &&
-        m_nextBreakDate <= currentTime())
+    if (m_settings.remindersEnabled && m_settings.fullScreenReminderEnabled && m_nextBreakDate <= currentTime())
         handleReminderDue();
 }
 

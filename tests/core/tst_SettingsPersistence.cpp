@@ -512,7 +512,7 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave_data()
     QTest::newRow("a wrong type") << std::optional(QByteArray(R"({"language": 3, "soundEnabled": false})"))
                                   << true;
     QTest::newRow("a bad period") << std::optional(
-                                         QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})"))
+        QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})"))
                                   << true;
 }
 

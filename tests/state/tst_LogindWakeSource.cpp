@@ -25,8 +25,7 @@ private Q_SLOTS:
     void wakesWhenSleepEnds()
     {
         // The private session bus plays the system bus here.
-        QDBusConnection logind =
-            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
+        QDBusConnection logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
         QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
         LogindWakeSource source(QDBusConnection::sessionBus());
         QSignalSpy wakes(&source, &WakeSource::didWake);

@@ -6,9 +6,7 @@
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(Date now = Date(0))
-        : m_now(now)
-    {}
+    explicit FakeClock(Date now = Date(0)) : m_now(now) {}
     Date now() const override { return m_now; }
     void set(Date now) { m_now = now; }
     void advance(double seconds) { m_now = m_now + seconds; }
