@@ -2,6 +2,7 @@
 #include "EffectPickerPill.h"
 #include "FullScreenRestWindow.h"
 #include "QuietDial.h"
+#include "ReminderActionButton.h"
 #include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
 #include "ReminderWindow.h"
@@ -148,15 +149,19 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
 void tst_BreakReminderWindow::keys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("snoozeFocused");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("Escape snoozes") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Return starts") << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter starts") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape snoozes") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Return starts") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter starts") << int(Qt::Key_Enter) << false << true;
+    // The default action keeps Return even while Tab has moved the focus onto the other button.
+    QTest::newRow("Return starts, snooze focused") << int(Qt::Key_Return) << true << true;
 }
 
 void tst_BreakReminderWindow::keys()
 {
     QFETCH(int, key);
+    QFETCH(bool, snoozeFocused);
     QFETCH(bool, starts);
 
     WindowHarness harness;
@@ -166,8 +171,13 @@ void tst_BreakReminderWindow::keys()
     WindowHarness::settle();
     const QPointer<ReminderWindow> window = harness.reminder->window();
     QCOMPARE(QApplication::activeWindow(), window.data());
+    QWidget *target = window.data();
+    if (snoozeFocused) {
+        target = window->findChild<ReminderActionButton *>(QStringLiteral("snooze"));
+        target->setFocus(Qt::TabFocusReason);
+    }
 
-    QTest::keyClick(window.data(), Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key));
 
     QVERIFY(!harness.reminder->window());
     QVERIFY(!window->isVisible());
