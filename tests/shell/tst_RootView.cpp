@@ -1,10 +1,12 @@
 #include "Appearance.h"
+#include "PageContainer.h"
 #include "RootView.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "Theme.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 class tst_RootView final : public QObject
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void sectionChangeReplacesThePage();
+    void aPageThatScrollsKeepsItsPlace();
 };
 
 void tst_RootView::layout_data()
@@ -77,6 +80,42 @@ void tst_RootView::sectionChangeReplacesThePage()
     QVERIFY(!second);
     QVERIFY(root.page());
     QCOMPARE(root.findChild<QStackedWidget *>(QStringLiteral("pages"))->count(), 1);
+}
+
+/// Today fits the minimum window and Rest runs a few points over it; their header pills and
+/// right columns still end at the same place, with nothing taking width for the scrolling.
+void tst_RootView::aPageThatScrollsKeepsItsPlace()
+{
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    RootView root(model);
+    root.resize(RootView::minimumContentSize);
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+    struct Place
+    {
+        bool scrolls;
+        int trailingRight;
+        int columnRight;
+    };
+    const auto placeOf = [&](AppSection section, const char *trailing) {
+        model.setSection(section);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        const auto *container = root.page()->findChild<PageContainer *>();
+        const auto right = [&root](const QWidget *widget) {
+            return widget->mapTo(&root, QPoint(widget->width(), 0)).x();
+        };
+        return Place{container->verticalScrollBar()->maximum() > 0,
+                     right(root.page()->findChild<QWidget *>(QLatin1StringView(trailing))),
+                     right(container->column())};
+    };
+    const Place today = placeOf(AppSection::today, "statusPill");
+    const Place rest = placeOf(AppSection::rest, "enterFullScreen");
+    QVERIFY(!today.scrolls);
+    QVERIFY(rest.scrolls);
+    QCOMPARE(rest.trailingRight, today.trailingRight);
+    QCOMPARE(rest.columnRight, today.columnRight);
 }
 
 QTEST_MAIN(tst_RootView)
