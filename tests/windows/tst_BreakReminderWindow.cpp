@@ -1,8 +1,10 @@
 #include "BreakReminderView.h"
+#include "CoverGeometry.h"
 #include "EffectPickerPill.h"
 #include "FullScreenRestWindow.h"
 #include "QuietDial.h"
 #include "ReminderActionButton.h"
+#include "ReminderEffectPainter.h"
 #include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
 #include "ReminderWindow.h"
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void coversTheScreenUnderThePointer();
     void compactBelow820_data();
     void compactBelow820();
+    void controlsStayOffTheGround_data();
+    void controlsStayOffTheGround();
     void repeatedPresentationKeepsWindowAndContent();
     void keys_data();
     void keys();
@@ -111,6 +115,48 @@ void tst_BreakReminderWindow::compactBelow820()
     // The column's spacing separates the dial from the title block.
     const QWidget *dial = view.findChild<QuietDial *>();
     QCOMPARE(title->parentWidget()->geometry().top() - dial->geometry().bottom() - 1, spacing);
+}
+
+void tst_BreakReminderWindow::controlsStayOffTheGround_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<AppLanguage>("language");
+    for (const AppLanguage language :
+         {AppLanguage::english, AppLanguage::french, AppLanguage::simplifiedChinese}) {
+        const QByteArray name = rawValue(language).toLatin1();
+        QTest::newRow("1280x720 " + name) << QSize(1280, 720) << language;
+        QTest::newRow("1440x900 " + name) << QSize(1440, 900) << language;
+    }
+}
+
+/// The buttons end above the ground line the pets walk on, and lifting them squeezes nothing.
+void tst_BreakReminderWindow::controlsStayOffTheGround()
+{
+    QFETCH(QSize, size);
+    QFETCH(AppLanguage, language);
+    ReminderEffectState effect(ReminderEffect::pixelPets);
+    FakeClock clock(ModelHarness::morning());
+    BreakReminderView view(Practice::with(u"breath"), language, effect, {}, clock);
+    view.resize(size);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+
+    const auto frame = [&view](const QWidget *widget) {
+        return QRect(widget->mapTo(&view, QPoint()), widget->size());
+    };
+    const QRect start = frame(view.findChild<ReminderActionButton *>(QStringLiteral("start")));
+    const QRect snooze = frame(view.findChild<ReminderActionButton *>(QStringLiteral("snooze")));
+    const QRect card = frame(view.findChild<ReminderPracticeCard *>());
+    const QRect dial = frame(view.findChild<QuietDial *>());
+    const double ground = ReminderEffectPainter::petGroundY(QSizeF(size));
+    for (const QRect &button : {start, snooze})
+        QVERIFY2(
+            button.bottom() + 1 <= ground - CoverGeometry::groundClearance,
+            qPrintable(QStringLiteral("button ends at %1, ground at %2").arg(button.bottom()).arg(ground)));
+    QVERIFY(card.bottom() < start.top());
+    QVERIFY(dial.bottom() < card.top());
+    QVERIFY(dial.height() >= int(view.dialSize()));
 }
 
 void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
