@@ -6,7 +6,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
     libgl-dev libxkbcommon-dev libxcb1-dev
-    dbus dbus-daemon xvfb xauth x11-utils xdotool
+    dbus dbus-daemon xvfb xauth x11-utils xdotool trayer
     fonts-noto-cjk fonts-materialdesignicons-webfont
     python3 desktop-file-utils
 )
