@@ -82,24 +82,24 @@ void tst_RootView::sectionChangeReplacesThePage()
     QCOMPARE(root.findChild<QStackedWidget *>(QStringLiteral("pages"))->count(), 1);
 }
 
-/// Today fits the minimum window and Rest runs a few points over it; their header pills and
-/// right columns still end at the same place, with nothing taking width for the scrolling.
+/// The header pill and the right column of a page stand at the same place whether the window
+/// is tall enough for the page or short enough for it to scroll.
 void tst_RootView::aPageThatScrollsKeepsItsPlace()
 {
     ModelHarness harness;
-    AppModel &model = harness.start();
-    RootView root(model);
-    root.resize(RootView::minimumContentSize);
+    RootView root(harness.start());
+    // As low as the window goes on a small screen.
+    root.setMinimumSize(0, 0);
     root.show();
     QVERIFY(QTest::qWaitForWindowExposed(&root));
     struct Place
     {
         bool scrolls;
-        int trailingRight;
+        int pillRight;
         int columnRight;
     };
-    const auto placeOf = [&](AppSection section, const char *trailing) {
-        model.setSection(section);
+    const auto placeAt = [&root](int height) {
+        root.resize(1120, height);
         for (int round = 0; round < 3; ++round)
             QCoreApplication::processEvents();
         const auto *container = root.page()->findChild<PageContainer *>();
@@ -107,15 +107,15 @@ void tst_RootView::aPageThatScrollsKeepsItsPlace()
             return widget->mapTo(&root, QPoint(widget->width(), 0)).x();
         };
         return Place{container->verticalScrollBar()->maximum() > 0,
-                     right(root.page()->findChild<QWidget *>(QLatin1StringView(trailing))),
+                     right(root.page()->findChild<QWidget *>(QStringLiteral("statusPill"))),
                      right(container->column())};
     };
-    const Place today = placeOf(AppSection::today, "statusPill");
-    const Place rest = placeOf(AppSection::rest, "enterFullScreen");
-    QVERIFY(!today.scrolls);
-    QVERIFY(rest.scrolls);
-    QCOMPARE(rest.trailingRight, today.trailingRight);
-    QCOMPARE(rest.columnRight, today.columnRight);
+    const Place tall = placeAt(1400);
+    const Place scrolling = placeAt(480);
+    QVERIFY(!tall.scrolls);
+    QVERIFY(scrolling.scrolls);
+    QCOMPARE(scrolling.pillRight, tall.pillRight);
+    QCOMPARE(scrolling.columnRight, tall.columnRight);
 }
 
 QTEST_MAIN(tst_RootView)
