@@ -47,8 +47,7 @@ int render(const QString &file, WidgetFamily family, Date at)
 {
     const FixedClock clock(at);
     const OstrelEntry entry = Provider(clock).snapshot(false);
-    const QImage image =
-        OstrelWidgetEntryView::render(entry, family, settledColorScheme(), qGuiApp->devicePixelRatio());
+    const QImage image = OstrelWidgetEntryView::render(entry, family, settledColorScheme(), qGuiApp->devicePixelRatio());
     if (!image.save(file, "PNG"))
         return fail(QStringLiteral("Cannot write %1").arg(file));
     return 0;
@@ -80,8 +79,7 @@ int main(int argc, char *argv[])
 
     const std::optional<WidgetFamily> family = widgetFamilyFromName(parser.value(familyOption));
     if (!family)
-        return fail(QStringLiteral("Unknown family \"%1\": use small, medium or large.")
-                        .arg(parser.value(familyOption)));
+        return fail(QStringLiteral("Unknown family \"%1\": use small, medium or large.").arg(parser.value(familyOption)));
 
     if (parser.isSet(renderOption)) {
         Date at = Clock::system().now();

@@ -65,8 +65,7 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
     m_model = std::make_unique<AppModel>(std::move(services));
     ScriptFonts::apply(m_model->settings().language);
-    connect(m_model.get(), &AppModel::changed, this,
-            [this] { ScriptFonts::apply(m_model->settings().language); });
+    connect(m_model.get(), &AppModel::changed, this, [this] { ScriptFonts::apply(m_model->settings().language); });
 
     m_menuBarContent = std::make_unique<MenuBarContent>(*m_model);
     connect(m_menuBarContent.get(), &MenuBarContent::openRequested, this, &OstrelApp::openMainWindow);

@@ -11,7 +11,8 @@ namespace {
 using Table = QHash<QStringView, QString>;
 using Entries = std::span<const LocalizationTables::Entry> (*)();
 
-template <Entries entries> const Table &builtTable()
+template <Entries entries>
+const Table &builtTable()
 {
     static const Table table = [] {
         Table built;

@@ -17,9 +17,7 @@ std::span<const Entry> simplifiedChinese()
         {u"about.subtitle", u"一次安静、可预期的五分钟休息。"},
         {u"about.version", u"版本 %@"},
         {u"about.introTitle", u"一次只做一件事"},
-        {u"about.description", u"Ostrel "
-                               u"是一款中文优先的原生桌面应用，专为五分钟的微休息而设计。清晰的倒计时、温和的"
-                               u"引导和可选的安静动画，帮助你在工作或学习的间隙停一停，再回到眼前的事。"},
+        {u"about.description", u"Ostrel 是一款中文优先的原生桌面应用，专为五分钟的微休息而设计。清晰的倒计时、温和的引导和可选的安静动画，帮助你在工作或学习的间隙停一停，再回到眼前的事。"},
         {u"about.featuresTitle", u"为短暂的停顿而设计"},
         {u"about.featureBreakTitle", u"固定五分钟"},
         {u"about.featureBreakDescription", u"只做一件小事，不追赶进度。"},
@@ -150,8 +148,7 @@ std::span<const Entry> simplifiedChinese()
         {u"settings.widgetSubtitle", u"让下一次停顿始终在视线之内。"},
         {u"settings.widgetToggle", u"在桌面上显示 Ostrel"},
         {u"settings.widgetDescription", u"将倒计时和今天的进度同步到桌面小组件。"},
-        {u"settings.widgetInstructions", u"从应用程序菜单打开“Ostrel Widget”，或运行“ostrel-widget --family "
-                                         u"small|medium|large”，选择小、中或大尺寸。"},
+        {u"settings.widgetInstructions", u"从应用程序菜单打开“Ostrel Widget”，或运行“ostrel-widget --family small|medium|large”，选择小、中或大尺寸。"},
         {u"settings.privacy", u"设置和休息记录只保存在这台电脑上。"},
         {u"settings.theme", u"外观"},
         {u"settings.theme.system", u"跟随系统"},

@@ -17,10 +17,7 @@ std::span<const Entry> traditionalChinese()
         {u"about.subtitle", u"一次安靜、可預期的五分鐘休息。"},
         {u"about.version", u"版本 %@"},
         {u"about.introTitle", u"一次只做一件事"},
-        {u"about.description",
-         u"Ostrel "
-         u"是一款中文優先的原生桌面應用程式，專為五分鐘的微休息而設計。清楚的倒數計時、溫和的引導與可選的安靜"
-         u"動畫，幫助你在工作或學習的空檔停一停，再回到眼前的事。"},
+        {u"about.description", u"Ostrel 是一款中文優先的原生桌面應用程式，專為五分鐘的微休息而設計。清楚的倒數計時、溫和的引導與可選的安靜動畫，幫助你在工作或學習的空檔停一停，再回到眼前的事。"},
         {u"about.featuresTitle", u"為短暫的停頓而設計"},
         {u"about.featureBreakTitle", u"固定五分鐘"},
         {u"about.featureBreakDescription", u"只做一件小事，不追趕進度。"},
@@ -151,8 +148,7 @@ std::span<const Entry> traditionalChinese()
         {u"settings.widgetSubtitle", u"讓下一次停頓始終在視線之內。"},
         {u"settings.widgetToggle", u"在桌面上顯示 Ostrel"},
         {u"settings.widgetDescription", u"將倒數計時與今天的進度同步到桌面小組件。"},
-        {u"settings.widgetInstructions", u"從應用程式選單開啟「Ostrel Widget」，或執行「ostrel-widget "
-                                         u"--family small|medium|large」，選擇小、中或大尺寸。"},
+        {u"settings.widgetInstructions", u"從應用程式選單開啟「Ostrel Widget」，或執行「ostrel-widget --family small|medium|large」，選擇小、中或大尺寸。"},
         {u"settings.privacy", u"設定與休息紀錄只保存在這台電腦上。"},
         {u"settings.theme", u"外觀"},
         {u"settings.theme.system", u"跟隨系統"},

@@ -21,12 +21,10 @@ NotificationService::NotificationService(const Clock &clock, const QDBusConnecti
     , m_bus(bus)
 {
     // QDBusConnection::connect only takes slots by name.
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
-                  QLatin1StringView(interfaceName), QStringLiteral("ActionInvoked"), this,
-                  SLOT(handleActionInvoked(uint, QString)));
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
-                  QLatin1StringView(interfaceName), QStringLiteral("NotificationClosed"), this,
-                  SLOT(handleNotificationClosed(uint, uint)));
+    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
+                  QStringLiteral("ActionInvoked"), this, SLOT(handleActionInvoked(uint, QString)));
+    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
+                  QStringLiteral("NotificationClosed"), this, SLOT(handleNotificationClosed(uint, uint)));
 }
 
 void NotificationService::schedule(const NotificationContent &content, const QString &identifier, Date at)
@@ -127,8 +125,8 @@ void NotificationService::post(const NotificationContent &content, const QString
 
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
                                                        QLatin1StringView(interfaceName), QStringLiteral("Notify"));
-    call << QLatin1StringView(applicationName).toString() << uint(0) << QString() << content.title
-         << content.body << actions << hints << int(-1);
+    call << QLatin1StringView(applicationName).toString() << uint(0) << QString() << content.title << content.body
+         << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier](QDBusPendingCallWatcher *w) {
         w->deleteLater();

@@ -27,8 +27,7 @@ public:
     static constexpr auto defaultSoundName = "message-new-instant";
 
     /// `clock` must outlive the service.
-    explicit NotificationService(const Clock &clock,
-                                 const QDBusConnection &bus = QDBusConnection::sessionBus(),
+    explicit NotificationService(const Clock &clock, const QDBusConnection &bus = QDBusConnection::sessionBus(),
                                  QObject *parent = nullptr);
 
     void schedule(const NotificationContent &content, const QString &identifier, Date at) override;

@@ -253,9 +253,8 @@ private Q_SLOTS:
         const AppLanguage french = AppLanguage::french;
         model.setLanguage(french);
         const QString title = Localization::text(u"practice.breath.title", french);
-        QCOMPARE(
-            harness.notifications.pending.value(reminderID).content.body,
-            Localization::format(Localization::text(u"notification.next.body", french), french, {title}));
+        QCOMPARE(harness.notifications.pending.value(reminderID).content.body,
+                 Localization::format(Localization::text(u"notification.next.body", french), french, {title}));
         QCOMPARE(harness.notifications.pending.value(completionID).content.title,
                  Localization::text(u"notification.complete.title", french));
         QCOMPARE(ModelHarness::snapshot()->language, french);

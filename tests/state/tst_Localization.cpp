@@ -146,21 +146,17 @@ void tst_Localization::formatFillsInOrder()
     QCOMPARE(format(QStringLiteral("Version %@"), en, {QStringLiteral("1.0.0")}), u"Version 1.0.0");
     QCOMPARE(format(QStringLiteral("Every %ld min"), en, {90}), u"Every 90 min");
     QCOMPARE(format(QStringLiteral("%ld min %ld sec"), en, {4, 59}), u"4 min 59 sec");
-    QCOMPARE(format(QStringLiteral("%@ remaining, %@"), en,
-                    {QStringLiteral("4 min 59 sec"), QStringLiteral("Ready")}),
+    QCOMPARE(format(QStringLiteral("%@ remaining, %@"), en, {QStringLiteral("4 min 59 sec"), QStringLiteral("Ready")}),
              u"4 min 59 sec remaining, Ready");
     QCOMPARE(format(QStringLiteral("%ld: %@"), en, {7, QStringLiteral("x")}), u"7: x");
     // An argument that looks like a placeholder is text, not a new placeholder.
-    QCOMPARE(format(QStringLiteral("%@ and %@"), en, {QStringLiteral("%@"), QStringLiteral("b")}),
-             u"%@ and b");
+    QCOMPARE(format(QStringLiteral("%@ and %@"), en, {QStringLiteral("%@"), QStringLiteral("b")}), u"%@ and b");
     // A lone percent sign is not a placeholder.
     QCOMPARE(format(QStringLiteral("100% %@"), en, {QStringLiteral("sure")}), u"100% sure");
     // Arguments beyond the placeholders are ignored.
-    QCOMPARE(format(QStringLiteral("Version %@"), en, {QStringLiteral("1"), QStringLiteral("2")}),
-             u"Version 1");
-    QCOMPARE(
-        format(Localization::text(u"time.spoken", AppLanguage::japanese), AppLanguage::japanese, {4, 59}),
-        u"4 分 59 秒");
+    QCOMPARE(format(QStringLiteral("Version %@"), en, {QStringLiteral("1"), QStringLiteral("2")}), u"Version 1");
+    QCOMPARE(format(Localization::text(u"time.spoken", AppLanguage::japanese), AppLanguage::japanese, {4, 59}),
+             u"4 分 59 秒");
 }
 
 void tst_Localization::formatKeepsPlaceholdersWithoutArguments()

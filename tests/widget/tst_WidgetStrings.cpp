@@ -43,8 +43,7 @@ void tst_WidgetStrings::text_data()
     row("breaks", {u"breaks", u"次", u"次", u"回", u"pauses"});
     row("minutes", {u"min", u"分钟", u"分鐘", u"分", u"min"});
     row("practice", {u"Current practice", u"当前练习", u"目前練習", u"現在の練習", u"Pratique actuelle"});
-    row("everyMinutes",
-        {u"Every %ld min", u"每 %ld 分钟", u"每 %ld 分鐘", u"%ld 分ごと", u"Toutes les %ld min"});
+    row("everyMinutes", {u"Every %ld min", u"每 %ld 分钟", u"每 %ld 分鐘", u"%ld 分ごと", u"Toutes les %ld min"});
     row("cadence", {u"Interval", u"提醒间隔", u"提醒間隔", u"リマインド間隔", u"Intervalle"});
     row("quietDeferred", {u"Quiet hours", u"安静时段延后", u"安靜時段延後", u"静かな時間で延期", u"Heures calmes"});
 }
