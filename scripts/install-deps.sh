@@ -8,6 +8,8 @@ packages=(
     libgl-dev libxkbcommon-dev libxcb1-dev
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
+    # Noto Sans and Noto Sans Mono: Regular and Bold, then every other weight the look draws.
+    fonts-noto-core fonts-noto-mono fonts-noto-extra
     python3 desktop-file-utils
 )
 
