@@ -64,8 +64,16 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
     if (!services.activator)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
     m_model = std::make_unique<AppModel>(std::move(services));
+    // Menus and the other platform controls draw in the application font.
+    const auto setApplicationFont = [] {
+        QApplication::setFont(ScriptFonts::font(ScriptFonts::Design::proportional));
+    };
     ScriptFonts::apply(m_model->settings().language);
-    connect(m_model.get(), &AppModel::changed, this, [this] { ScriptFonts::apply(m_model->settings().language); });
+    setApplicationFont();
+    connect(m_model.get(), &AppModel::changed, this, [this, setApplicationFont] {
+        if (ScriptFonts::apply(m_model->settings().language))
+            setApplicationFont();
+    });
 
     m_menuBarContent = std::make_unique<MenuBarContent>(*m_model);
     connect(m_menuBarContent.get(), &MenuBarContent::openRequested, this, &OstrelApp::openMainWindow);

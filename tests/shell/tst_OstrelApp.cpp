@@ -1,3 +1,4 @@
+#include "FontProbe.h"
 #include "MainWindow.h"
 #include "MenuBarContent.h"
 #include "OstrelApp.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void trayOpenBringsTheWindowBack();
     void activationLeavesAClosedWindowClosed();
     void sectionChosenWhileClosedShowsOnReopen();
+    void trayMenuDrawsLatinTextInTheLatinFace();
 
 private:
     void closeMainWindow();
@@ -129,6 +131,20 @@ void tst_OstrelApp::sectionChosenWhileClosedShowsOnReopen()
     QCOMPARE(m_app->mainWindow(), nullptr);
     ReopenNotification::instance().post();
     QCOMPARE(m_app->mainWindow()->rootView().shownSection(), AppSection::practice);
+}
+
+// The test's fontconfig makes the generic families prefer the Han face, and the offscreen
+// desktop names only generic families, as a bare window manager does.
+void tst_OstrelApp::trayMenuDrawsLatinTextInTheLatinFace()
+{
+    m_app->model().setLanguage(AppLanguage::french);
+    m_app->model().toggleTimer();
+    const QString status = m_app->menuBarContent().actions().constFirst()->text();
+    QVERIFY2(status.contains(u'·'), qPrintable(status));
+    const QFont font = m_app->menuBarContent().font();
+    QCOMPARE(FontProbe::faces(status, font), QStringList{QStringLiteral("Noto Sans")});
+    QCOMPARE(FontProbe::advances(font, QStringLiteral("·")),
+             FontProbe::advances(FontProbe::inFace(font, QStringLiteral("Noto Sans")), QStringLiteral("·")));
 }
 
 QTEST_MAIN(tst_OstrelApp)
