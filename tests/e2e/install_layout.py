@@ -11,6 +11,8 @@ import subprocess
 import sys
 import tempfile
 
+from checklist import check, finish
+
 EXPECTED = [
     "bin/ostrel",
     "share/applications/app.kemb.ostrel.desktop",
@@ -24,18 +26,6 @@ EXPECTED = [
 def main():
     build = sys.argv[1]
     prefix = tempfile.mkdtemp(prefix="ostrel-install-")
-    failures = []
-    passes = 0
-
-    def check(name, condition, detail=""):
-        nonlocal passes
-        if condition:
-            passes += 1
-            print("PASS  " + name)
-        else:
-            failures.append(name)
-            print("FAIL  " + name + (": " + detail if detail else ""))
-
     try:
         result = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
         check("cmake --install succeeds", result.returncode == 0, result.stderr)
@@ -60,8 +50,7 @@ def main():
     finally:
         shutil.rmtree(prefix, ignore_errors=True)
 
-    print("%d passed, %d failed" % (passes, len(failures)))
-    return 1 if failures else 0
+    return finish()
 
 
 if __name__ == "__main__":
