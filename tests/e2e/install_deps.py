@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from checklist import check, summary
+
 MISSING = "qt6-svg-dev"
 
 # Reports MISSING as absent until the stand-in apt-get "installs" it (or forever with $NEVER).
@@ -88,13 +90,10 @@ def run(script, case):
 
 def main():
     script = os.path.join(sys.argv[1], "scripts", "install-deps.sh")
-    failed = 0
     for case in CASES:
         problems = run(script, case)
-        print(("FAIL  " if problems else "PASS  ") + case[0] + (": " + "; ".join(problems) if problems else ""))
-        failed += bool(problems)
-    print("%d passed, %d failed" % (len(CASES) - failed, failed))
-    return 1 if failed else 0
+        check(case[0], not problems, "; ".join(problems))
+    return summary()
 
 
 if __name__ == "__main__":

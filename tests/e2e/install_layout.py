@@ -15,6 +15,8 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ElementTree
 
+from checklist import check, summary
+
 LANGUAGES = ("zh_CN", "zh_TW", "ja", "fr")
 ENTRIES = {"app.kemb.ostrel.desktop": "ostrel", "app.kemb.ostrel.widget.desktop": "ostrel-widget"}
 METAINFO = "share/metainfo/app.kemb.ostrel.metainfo.xml"
@@ -31,20 +33,6 @@ EXPECTED = [
 ] + MAN_PAGES + ["share/applications/" + name for name in ENTRIES] \
   + ["share/icons/hicolor/%dx%d/apps/app.kemb.ostrel.png" % (n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256, 512)] \
   + ["share/ostrel/Sounds/%s.wav" % name for name in ("reminder", "complete", "inhale", "exhale", "tick")]
-
-failures = []
-passes = 0
-
-
-def check(name, condition, detail=""):
-    global passes
-    if condition:
-        passes += 1
-        print("PASS  " + name)
-    else:
-        failures.append(name)
-        print("FAIL  " + name + (": " + detail if detail else ""))
-
 
 def exec_program(value):
     """The program of a desktop entry's Exec value: string escapes first, then the quoting rules."""
@@ -129,7 +117,8 @@ def main():
         installed = sorted(os.path.join(root, name) for root, _, names in os.walk(prefix) for name in names)
         check("the install manifest lists every installed file", sorted(manifest) == installed,
               "unlisted: %s" % sorted(set(installed) - set(manifest)))
-        subprocess.run(["xargs", "-d", "\\n", "rm", "-f"], stdin=open(manifest_path), check=False)
+        with open(manifest_path) as listed:
+            subprocess.run(["xargs", "-d", "\\n", "rm", "-f"], stdin=listed, check=False)
         left = [os.path.join(root, name) for root, _, names in os.walk(prefix) for name in names]
         check("removing the manifest's files leaves none", not left, " ".join(left))
     finally:
@@ -140,8 +129,7 @@ def main():
             os.remove(manifest_path)
         shutil.rmtree(prefix, ignore_errors=True)
 
-    print("%d passed, %d failed" % (passes, len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
