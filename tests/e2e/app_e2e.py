@@ -12,7 +12,7 @@ import sys
 import tempfile
 import time
 
-from checklist import check, fail, finish
+from checklist import check, summary
 from xsession import X11, Display, main_window, poll, press
 
 TIMEOUT = 20.0
@@ -110,7 +110,7 @@ def main():
         poll("the busless process to quit", lambda: app.poll() is not None)
         app = None
     except AssertionError as error:
-        fail(str(error))
+        check(str(error), False)
     finally:
         if app is not None and app.poll() is None:
             app.kill()
@@ -118,7 +118,7 @@ def main():
         display.close()
         shutil.rmtree(home, ignore_errors=True)
 
-    return finish()
+    return summary()
 
 
 if __name__ == "__main__":

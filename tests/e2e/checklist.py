@@ -1,24 +1,21 @@
-"""The PASS and FAIL lines of the end-to-end checks and their closing count."""
+"""The PASS and FAIL lines of the end-to-end tests, and the count they end with."""
 
-_passes = 0
-_failures = []
+failures = []
+passes = 0
 
 
 def check(name, condition, detail=""):
-    global _passes
+    """Prints one PASS or FAIL line; a failure is counted."""
+    global passes
     if condition:
-        _passes += 1
+        passes += 1
         print("PASS  " + name)
     else:
-        fail(name + (": " + detail if detail else ""))
+        failures.append(name)
+        print("FAIL  " + name + (": " + detail if detail else ""))
 
 
-def fail(reason):
-    _failures.append(reason)
-    print("FAIL  " + reason)
-
-
-def finish():
-    """Prints the count and gives the exit status: 1 when anything failed."""
-    print("%d passed, %d failed" % (_passes, len(_failures)))
-    return 1 if _failures else 0
+def summary():
+    """Prints the count and gives the exit code: 1 when anything failed."""
+    print("%d passed, %d failed" % (passes, len(failures)))
+    return 1 if failures else 0

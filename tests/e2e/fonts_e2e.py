@@ -14,7 +14,7 @@ import subprocess
 import sys
 import tempfile
 
-from checklist import check, fail, finish
+from checklist import check, summary
 from xsession import Display, main_window, poll, press
 
 # Faces the Today page and the large widget both draw: semibold names and titles, medium
@@ -88,7 +88,7 @@ def run_language(language, ostrel, widget, display, fontconfig):
         # By now the application has long painted the pages it was sent to.
         check_program("ostrel in %s" % language, font_files(app.pid), han_expected)
     except AssertionError as error:
-        fail("%s: %s" % (language, error))
+        check("%s: %s" % (language, error), False)
     finally:
         for process in processes:
             process.terminate()
@@ -105,7 +105,7 @@ def main():
             run_language(language, ostrel, widget, display, fontconfig)
     finally:
         display.close()
-    return finish()
+    return summary()
 
 
 if __name__ == "__main__":
