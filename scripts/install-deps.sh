@@ -18,9 +18,8 @@ libxkbcommon-dev                   # keyboard support, looked for by Qt Gui's CM
 libxcb1-dev                        # the widget's window hints on X11
 fonts-materialdesignicons-webfont  # icon font, embedded at build time
 fonts-noto-cjk                     # Chinese and Japanese text
-fonts-noto-core                    # Noto Sans, the Latin face: regular and bold
-fonts-noto-mono                    # Noto Sans Mono, the monospaced face: regular and bold
-fonts-noto-extra                   # their light, medium and semibold weights
+fonts-inter                        # Inter, the Latin face, in every weight the look draws
+fonts-jetbrains-mono               # JetBrains Mono, the monospaced Latin face, likewise
 dbus-daemon                        # dbus-run-session, the tests' private session bus
 xvfb                               # the end-to-end tests' X server
 xauth                              # xvfb-run, for the window tests

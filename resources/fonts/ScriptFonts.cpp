@@ -33,13 +33,13 @@ QFont desktopFont(Design design)
                                                                   : QFontDatabase::GeneralFont);
 }
 
-// The desktop's own family where it qualifies; Noto Sans carries every weight of the look.
+// The desktop's own family where it qualifies; Inter and JetBrains Mono carry every weight of the look.
 QString latinFace(Design design)
 {
     static const QString proportional =
-        latinFamily({desktopFont(Design::proportional).family(), QStringLiteral("Noto Sans")});
+        latinFamily({desktopFont(Design::proportional).family(), QStringLiteral("Inter")});
     static const QString monospaced =
-        latinFamily({desktopFont(Design::monospaced).family(), QStringLiteral("Noto Sans Mono")});
+        latinFamily({desktopFont(Design::monospaced).family(), QStringLiteral("JetBrains Mono")});
     return design == Design::monospaced ? monospaced : proportional;
 }
 } // namespace

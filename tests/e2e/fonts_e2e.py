@@ -19,7 +19,7 @@ from xsession import Display, main_window, poll, press
 
 # Faces the Today page and the large widget both draw: semibold names and titles, medium
 # labels, light numerals.
-WEIGHTED_FACES = {"NotoSans-SemiBold.ttf", "NotoSans-Medium.ttf", "NotoSansMono-Light.ttf"}
+WEIGHTED_FACES = {"Inter-SemiBold.otf", "Inter-Medium.otf", "JetBrainsMono-Light.ttf"}
 
 
 def font_files(pid):

@@ -80,11 +80,11 @@ private Q_SLOTS:
         QTest::addColumn<QFont>("font");
         QTest::addColumn<QString>("latinFace");
         QTest::addColumn<QString>("text");
-        QTest::newRow("English title") << Theme::font(30, QFont::Medium) << QStringLiteral("Noto Sans")
+        QTest::newRow("English title") << Theme::font(30, QFont::Medium) << QStringLiteral("Inter")
                                        << QStringLiteral("Today’s “Ostrel” · 5 min");
-        QTest::newRow("French label") << Theme::font(13, QFont::DemiBold) << QStringLiteral("Noto Sans")
+        QTest::newRow("French label") << Theme::font(13, QFont::DemiBold) << QStringLiteral("Inter")
                                       << QStringLiteral("Aujourd’hui · 0 fois");
-        QTest::newRow("French eyebrow") << Theme::mono() << QStringLiteral("Noto Sans Mono")
+        QTest::newRow("French eyebrow") << Theme::mono() << QStringLiteral("JetBrains Mono")
                                         << QStringLiteral("samedi 19 décembre · l’heure");
     }
 

@@ -71,14 +71,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("candidates");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("a generic name is no face") << QStringList{"Sans Serif", "Noto Sans"} << "Noto Sans";
+        QTest::newRow("a generic name is no face") << QStringList{"Sans Serif", "Inter"} << "Inter";
         QTest::newRow("a Han face is no Latin face")
-            << QStringList{"Noto Sans CJK SC", "Noto Sans"} << "Noto Sans";
+            << QStringList{"Noto Sans CJK SC", "Inter"} << "Inter";
         QTest::newRow("the face with more of the weights")
-            << QStringList{"DejaVu Sans", "Noto Sans"} << "Noto Sans";
+            << QStringList{"DejaVu Sans", "Inter"} << "Inter";
         QTest::newRow("the desktop's face when it has them all")
-            << QStringList{"Noto Serif", "Noto Sans"} << "Noto Serif";
-        QTest::newRow("monospaced") << QStringList{"monospace", "Noto Sans Mono"} << "Noto Sans Mono";
+            << QStringList{"Inter Display", "Inter"} << "Inter Display";
+        QTest::newRow("monospaced") << QStringList{"monospace", "JetBrains Mono"} << "JetBrains Mono";
         QTest::newRow("nothing installed: the last")
             << QStringList{"Sans Serif", "No Such Face"} << "No Such Face";
     }

@@ -142,9 +142,9 @@ void tst_OstrelApp::trayMenuDrawsLatinTextInTheLatinFace()
     const QString status = m_app->menuBarContent().actions().constFirst()->text();
     QVERIFY2(status.contains(u'·'), qPrintable(status));
     const QFont font = m_app->menuBarContent().font();
-    QCOMPARE(FontProbe::faces(status, font), QStringList{QStringLiteral("Noto Sans")});
+    QCOMPARE(FontProbe::faces(status, font), QStringList{QStringLiteral("Inter")});
     QCOMPARE(FontProbe::advances(font, QStringLiteral("·")),
-             FontProbe::advances(FontProbe::inFace(font, QStringLiteral("Noto Sans")), QStringLiteral("·")));
+             FontProbe::advances(FontProbe::inFace(font, QStringLiteral("Inter")), QStringLiteral("·")));
 }
 
 QTEST_MAIN(tst_OstrelApp)

@@ -20,17 +20,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("latinFace");
         QTest::addColumn<QString>("text");
         QTest::newRow("name, semibold") << WidgetText::Style{13, QFont::DemiBold}
-                                        << QStringLiteral("Noto Sans") << QStringLiteral("Ostrel · l’heure");
+                                        << QStringLiteral("Inter") << QStringLiteral("Ostrel · l’heure");
         QTest::newRow("badge, medium")
-            << WidgetText::Style{10.5, QFont::Medium} << QStringLiteral("Noto Sans")
+            << WidgetText::Style{10.5, QFont::Medium} << QStringLiteral("Inter")
             << QStringLiteral("Aujourd’hui · Prochaine pause");
-        QTest::newRow("interval, regular") << WidgetText::Style{10} << QStringLiteral("Noto Sans")
+        QTest::newRow("interval, regular") << WidgetText::Style{10} << QStringLiteral("Inter")
                                            << QStringLiteral("Every 90 min · “Breathing”");
         QTest::newRow("count, monospaced light")
-            << WidgetText::Style{18, QFont::Light, true} << QStringLiteral("Noto Sans Mono")
+            << WidgetText::Style{18, QFont::Light, true} << QStringLiteral("JetBrains Mono")
             << QStringLiteral("04:59 · 3");
         QTest::newRow("clock, monospaced medium")
-            << WidgetText::Style{10.5, QFont::Medium, true} << QStringLiteral("Noto Sans Mono")
+            << WidgetText::Style{10.5, QFont::Medium, true} << QStringLiteral("JetBrains Mono")
             << QStringLiteral("15:48 · 05:00");
     }
 
