@@ -20,6 +20,11 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "ostrel: the running instance did not answer: %s\n",
                      qPrintable(instance.error()));
         return 1;
+    case SingleInstance::Role::lockedByAnother:
+        std::fprintf(stderr,
+                     "ostrel: Ostrel is already running and shares no session bus with this start (%s)\n",
+                     qPrintable(instance.error()));
+        return 1;
     case SingleInstance::Role::primary:
         break;
     }
