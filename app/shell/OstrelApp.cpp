@@ -22,10 +22,15 @@
 #include <malloc.h>
 #endif
 
-void OstrelApp::configureApplication()
+void OstrelApp::configureNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+}
+
+void OstrelApp::configureApplication()
+{
+    configureNames();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
     // Ties the windows to the desktop entry (taskbar grouping, Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("app.kemb.ostrel"));

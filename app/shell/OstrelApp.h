@@ -20,6 +20,8 @@ class OstrelApp final : public QObject
     Q_DISABLE_COPY_MOVE(OstrelApp)
 
 public:
+    /// The application's name and version; they may be set before the application object.
+    static void configureNames();
     /// Names, version and icon of the process; call once, right after the application object.
     static void configureApplication();
     /// The application icon at every size it ships in.

@@ -1,3 +1,4 @@
+#include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "OstrelApp.h"
 #include "SingleInstance.h"
@@ -7,13 +8,16 @@
 
 int main(int argc, char **argv)
 {
+    OstrelApp::configureNames();
+    AppCommandLine commandLine;
+    if (const std::optional<int> exitCode = commandLine.parse(CommandLine::arguments(argc, argv)))
+        return *exitCode;
+
     QApplication application(argc, argv);
     OstrelApp::configureApplication();
 
-    // Any arguments are links handed over by the desktop, such as "ostrel://open".
-    const QStringList uris = application.arguments().mid(1);
     SingleInstance instance;
-    switch (instance.start(uris)) {
+    switch (instance.start(commandLine.links())) {
     case SingleInstance::Role::forwarded:
         return 0;
     case SingleInstance::Role::unreachable:
@@ -30,6 +34,6 @@ int main(int argc, char **argv)
     }
 
     OstrelApp ostrel(OstrelApp::realServices());
-    AppDelegate::open(uris);
+    AppDelegate::open(commandLine.links());
     return application.exec();
 }
