@@ -9,6 +9,7 @@ packages=(
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
     python3 desktop-file-utils
+    dunst trayer libglib2.0-bin
 )
 
 missing=()
