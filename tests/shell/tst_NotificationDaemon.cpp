@@ -80,6 +80,7 @@ void tst_NotificationDaemon::initTestCase()
     OstrelApp::configureApplication();
     AppModel::Services services = OstrelApp::realServices();
     m_notifications = services.notifications.get();
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^ostrel: the desktop has no tray")));
     m_app = std::make_unique<OstrelApp>(std::move(services));
     m_app->model().setFullScreenReminderEnabled(false);
 }
