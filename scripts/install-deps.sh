@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev qt6-qpa-plugins
+    qt6-tools-dev qt6-l10n-tools
     libgl-dev libxkbcommon-dev libxcb1-dev
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
