@@ -28,6 +28,9 @@ python3                            # the end-to-end tests
 desktop-file-utils                 # desktop-file-validate, the install test
 appstream                          # appstreamcli, the install test
 groff-base                         # checks the manual pages, the install test
+dunst                              # a real notification daemon for the notification tests
+trayer                             # a real tray host for the end-to-end test
+libglib2.0-bin                     # gio, launches the login item as a GNOME session does
 LIST
 )
 

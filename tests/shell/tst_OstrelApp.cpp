@@ -47,6 +47,11 @@ void tst_OstrelApp::initTestCase()
 
 void tst_OstrelApp::init()
 {
+    // The offscreen platform has no tray: each application says so, with the ways back.
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^ostrel: the desktop has no tray .* start Ostrel again, click its desktop "
+                             "widget or run \"ostrel ostrel://open\"")));
     m_app = std::make_unique<OstrelApp>(OstrelApp::realServices());
 }
 
