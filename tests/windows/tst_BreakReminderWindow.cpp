@@ -137,14 +137,9 @@ void tst_BreakReminderWindow::controlsStayOffTheGround()
     ReminderEffectState effect(ReminderEffect::pixelPets);
     FakeClock clock(ModelHarness::morning());
     BreakReminderView view(Practice::with(u"breath"), language, effect, {}, clock);
-    view.resize(size);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(WindowHarness::showAt(view, size));
 
-    const auto frame = [&view](const QWidget *widget) {
-        return QRect(widget->mapTo(&view, QPoint()), widget->size());
-    };
+    const auto frame = [&view](const QWidget *widget) { return WindowHarness::frameIn(view, widget); };
     const QRect start = frame(view.findChild<ReminderActionButton *>(QStringLiteral("start")));
     const QRect snooze = frame(view.findChild<ReminderActionButton *>(QStringLiteral("snooze")));
     const QRect card = frame(view.findChild<ReminderPracticeCard *>());

@@ -338,14 +338,9 @@ void tst_FullScreenRestWindow::controlsStayOffTheGround()
     AppModel &model = harness.start();
     model.startBreak();
     FullScreenRestView view(model, harness.fakes.clock);
-    view.resize(size);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QVERIFY(WindowHarness::showAt(view, size));
 
-    const auto frame = [&view](const QWidget *widget) {
-        return QRect(widget->mapTo(&view, QPoint()), widget->size());
-    };
+    const auto frame = [&view](const QWidget *widget) { return WindowHarness::frameIn(view, widget); };
     const QRect toggle = frame(view.findChild<RoundControlButton *>(QStringLiteral("toggle")));
     const QRect endButton = frame(view.findChild<EndControlButton *>(QStringLiteral("end")));
     const QRect chip = frame(view.findChild<PracticeChip *>());
