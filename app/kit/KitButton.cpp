@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
 
 namespace {
 /// Focus that comes back with the window or after a popup keeps the look it had.
@@ -107,8 +108,8 @@ void KitButton::mousePressEvent(QMouseEvent *event)
 
 void KitButton::focusInEvent(QFocusEvent *event)
 {
-    if (!keepsFocusLook(event->reason())) {
-        const Qt::FocusReason reason = event->reason();
+    const Qt::FocusReason reason = event->reason();
+    if (!keepsFocusLook(reason)) {
         m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                           reason == Qt::ShortcutFocusReason;
     }
