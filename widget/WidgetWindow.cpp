@@ -1,8 +1,8 @@
 #include "WidgetWindow.h"
 
 #include "Clock.h"
-#include "DesktopColorScheme.h"
 #include "OstrelWidgetEntryView.h"
+#include "WidgetColorScheme.h"
 #include "WidgetHost.h"
 
 #include <QDesktopServices>
@@ -46,7 +46,7 @@ void skipTaskbarAndPager(QWindow &window)
 #endif
 } // namespace
 
-WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &colorScheme, const Clock &clock,
+WidgetWindow::WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colorScheme, const Clock &clock,
                            WidgetFamily family, QWindow *parent)
     : QRasterWindow(parent)
     , m_host(host)
@@ -63,7 +63,7 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &col
     const auto redraw = [this] { update(); };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
     connect(&host, &WidgetHost::tick, this, redraw);
-    connect(&colorScheme, &DesktopColorScheme::changed, this, redraw);
+    connect(&colorScheme, &WidgetColorScheme::changed, this, redraw);
 }
 
 void WidgetWindow::showOnDesktop()

@@ -5,7 +5,7 @@
 #include <QRasterWindow>
 
 class Clock;
-class DesktopColorScheme;
+class WidgetColorScheme;
 class WidgetHost;
 
 /// The widget on the desktop: a frameless window below the others, off the taskbar, at the
@@ -16,7 +16,7 @@ class WidgetWindow final : public QRasterWindow
     Q_DISABLE_COPY_MOVE(WidgetWindow)
 
 public:
-    WidgetWindow(const WidgetHost &host, const DesktopColorScheme &colorScheme, const Clock &clock,
+    WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colorScheme, const Clock &clock,
                  WidgetFamily family, QWindow *parent = nullptr);
 
     /// Shows the window, asking an X11 window manager to leave it off taskbars and pagers.
@@ -28,7 +28,7 @@ protected:
 
 private:
     const WidgetHost &m_host;
-    const DesktopColorScheme &m_colorScheme;
+    const WidgetColorScheme &m_colorScheme;
     const Clock &m_clock;
     WidgetFamily m_family;
 };

@@ -1,7 +1,7 @@
 #include "Clock.h"
-#include "DesktopColorScheme.h"
 #include "OstrelWidgetEntryView.h"
 #include "Provider.h"
+#include "WidgetColorScheme.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
 
@@ -33,10 +33,10 @@ int fail(const QString &message)
 // The desktop's preference, waiting briefly for the portal's first answer.
 WidgetTheme::ColorScheme settledColorScheme()
 {
-    DesktopColorScheme scheme(QDBusConnection::sessionBus());
-    if (!scheme.isSettled()) {
+    const WidgetColorScheme scheme(QDBusConnection::sessionBus());
+    if (!scheme.desktop().isSettled()) {
         QEventLoop loop;
-        QObject::connect(&scheme, &DesktopColorScheme::settled, &loop, &QEventLoop::quit);
+        QObject::connect(&scheme.desktop(), &DesktopColorScheme::settled, &loop, &QEventLoop::quit);
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
     }
@@ -95,7 +95,7 @@ int main(int argc, char *argv[])
     WidgetHost host(Clock::system());
     // Without a session bus the widget keeps to its reload schedule.
     host.listen(QDBusConnection::sessionBus());
-    const DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
+    const WidgetColorScheme colorScheme(QDBusConnection::sessionBus());
     WidgetWindow window(host, colorScheme, Clock::system(), *family);
     window.showOnDesktop();
     return QGuiApplication::exec();
