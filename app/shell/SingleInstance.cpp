@@ -18,7 +18,9 @@ SingleInstance::Role SingleInstance::start(const QStringList &uris)
     // name is ours finds it.
     new AppDelegate(this);
     const QString path = QLatin1StringView(objectPath);
-    m_bus.registerObject(path, this, QDBusConnection::ExportAdaptors);
+    if (!m_bus.registerObject(path, this, QDBusConnection::ExportAdaptors))
+        qWarning("Cannot offer %s on the session bus: later launches will not reach this one",
+                 qPrintable(path));
     const QString name = QLatin1StringView(serviceName);
     if (m_bus.registerService(name))
         return Role::primary;

@@ -20,11 +20,18 @@ NotificationService::NotificationService(const Clock &clock, const QDBusConnecti
     , m_clock(clock)
     , m_bus(bus)
 {
+    // Without a bus nothing is posted, so there is nothing to hear.
+    if (!m_bus.isConnected())
+        return;
     // QDBusConnection::connect only takes slots by name.
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
-                  QStringLiteral("ActionInvoked"), this, SLOT(handleActionInvoked(uint, QString)));
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
-                  QStringLiteral("NotificationClosed"), this, SLOT(handleNotificationClosed(uint, uint)));
+    const bool clicks = m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
+                                      QLatin1StringView(interfaceName), QStringLiteral("ActionInvoked"), this,
+                                      SLOT(handleActionInvoked(uint, QString)));
+    const bool closes = m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
+                                      QLatin1StringView(interfaceName), QStringLiteral("NotificationClosed"),
+                                      this, SLOT(handleNotificationClosed(uint, uint)));
+    if (!clicks || !closes)
+        qWarning("Cannot hear the notification service: clicks on notifications will do nothing");
 }
 
 void NotificationService::schedule(const NotificationContent &content, const QString &identifier, Date at)
