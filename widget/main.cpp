@@ -1,4 +1,5 @@
 #include "Clock.h"
+#include "OstrelOpener.h"
 #include "OstrelWidgetEntryView.h"
 #include "Provider.h"
 #include "WidgetColorScheme.h"
@@ -96,7 +97,8 @@ int main(int argc, char *argv[])
     // Without a session bus the widget keeps to its reload schedule.
     host.listen(QDBusConnection::sessionBus());
     const WidgetColorScheme colorScheme(QDBusConnection::sessionBus());
-    WidgetWindow window(host, colorScheme, Clock::system(), *family);
+    OstrelOpener opener(QDBusConnection::sessionBus());
+    WidgetWindow window(host, colorScheme, opener, Clock::system(), *family);
     window.showOnDesktop();
     return QGuiApplication::exec();
 }
