@@ -1,13 +1,17 @@
 #include "DesktopColorScheme.h"
 
+#include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QEvent>
 #include <QtDebug>
+#include <utility>
 
 namespace {
 const QString readOneMethod = QStringLiteral("ReadOne");
-// Portals older than ReadOne only know Read, which wraps the value in one more variant.
+// Portals older than ReadOne only know Read, which wraps the value in one more variant; its
+// answer counts only when ReadOne is unknown.
 const QString readMethod = QStringLiteral("Read");
 
 bool isInteger(QMetaType type)
@@ -33,6 +37,28 @@ bool isAbsence(const QString &errorName)
     return errorName == QDBusError::errorString(QDBusError::ServiceUnknown) ||
            errorName == u"org.freedesktop.portal.Error.NotFound";
 }
+
+/// The portal's value, however many variants wrap it: 1 prefers dark, 2 light, any other integer
+/// no preference; a value that is no integer is reported and states none.
+std::optional<DesktopColorScheme::Scheme> fromPortalValue(QVariant value)
+{
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+        value = qvariant_cast<QDBusVariant>(value).variant();
+    if (!isInteger(value.metaType())) {
+        const char *type = value.metaType().name();
+        qWarning("Ignoring the desktop's colour scheme: the settings portal gave %s, not a number",
+                 type ? type : "nothing");
+        return std::nullopt;
+    }
+    switch (value.toLongLong()) {
+    case 1:
+        return DesktopColorScheme::Scheme::dark;
+    case 2:
+        return DesktopColorScheme::Scheme::light;
+    default:
+        return std::nullopt;
+    }
+}
 } // namespace
 
 DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *parent)
@@ -51,27 +77,22 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *pare
     if (!subscribed)
         qWarning("Cannot follow the desktop's colour scheme: the settings portal's change signal refused "
                  "the subscription");
-    read(readOneMethod);
+    // Both at once, so that on an older portal a window shown meanwhile need not wait for two
+    // answers one after the other.
+    m_readOne = read(readOneMethod);
+    m_read = read(readMethod);
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->installEventFilter(this);
 }
 
-std::optional<DesktopColorScheme::Scheme> DesktopColorScheme::fromPortalValue(QVariant value)
+bool DesktopColorScheme::eventFilter(QObject *watched, QEvent *event)
 {
-    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
-        value = qvariant_cast<QDBusVariant>(value).variant();
-    if (!isInteger(value.metaType())) {
-        const char *type = value.metaType().name();
-        qWarning("Ignoring the desktop's colour scheme: the settings portal gave %s, not a number",
-                 type ? type : "nothing");
-        return std::nullopt;
-    }
-    switch (value.toLongLong()) {
-    case 1:
-        return Scheme::dark;
-    case 2:
-        return Scheme::light;
-    default:
-        return std::nullopt;
-    }
+    // QtDBus has the answer before the event loop hands it over; a window about to be painted
+    // should not wait for that.
+    const bool showing = event->type() == QEvent::Show || event->type() == QEvent::Expose;
+    if (showing)
+        takeAnswers();
+    return QObject::eventFilter(watched, event);
 }
 
 void DesktopColorScheme::portalSettingChanged(const QDBusMessage &message)
@@ -83,35 +104,41 @@ void DesktopColorScheme::portalSettingChanged(const QDBusMessage &message)
     setPreference(fromPortalValue(arguments.at(2)));
 }
 
-void DesktopColorScheme::read(const QString &method)
+QDBusPendingCallWatcher *DesktopColorScheme::read(const QString &method)
 {
     QDBusMessage call =
         QDBusMessage::createMethodCall(QLatin1StringView(portalService), QLatin1StringView(portalPath),
                                        QLatin1StringView(portalInterface), method);
     call << QString::fromLatin1(appearanceNamespace) << QString::fromLatin1(colorSchemeKey);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, method](QDBusPendingCallWatcher *finished) {
-                finished->deleteLater();
-                readFinished(finished->reply(), method);
-            });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, &DesktopColorScheme::takeAnswers);
+    return watcher;
 }
 
-void DesktopColorScheme::readFinished(const QDBusMessage &reply, const QString &method)
+void DesktopColorScheme::takeAnswers()
 {
+    if (!m_readOne || !m_readOne->isFinished())
+        return;
+    const QDBusMessage current = m_readOne->reply();
+    const bool olderPortal = current.type() == QDBusMessage::ErrorMessage &&
+                             current.errorName() == QDBusError::errorString(QDBusError::UnknownMethod);
+    if (olderPortal && !m_read->isFinished())
+        return;
+    const QDBusMessage reply = olderPortal ? m_read->reply() : current;
+    // Taken once, from the event loop or before a paint, whichever comes first; an answer still
+    // to come is dropped with its call.
+    for (QDBusPendingCallWatcher *watcher :
+         {std::exchange(m_readOne, nullptr), std::exchange(m_read, nullptr)}) {
+        watcher->disconnect(this);
+        watcher->deleteLater();
+    }
     if (reply.type() == QDBusMessage::ErrorMessage) {
-        if (method == readOneMethod &&
-            reply.errorName() == QDBusError::errorString(QDBusError::UnknownMethod)) {
-            read(readMethod);
-            return;
-        }
         if (!isAbsence(reply.errorName()))
             qWarning("The settings portal did not give the desktop's colour scheme: %s",
                      qPrintable(reply.errorMessage()));
-        settle();
-        return;
+    } else {
+        setPreference(fromPortalValue(reply.arguments().value(0)));
     }
-    setPreference(fromPortalValue(reply.arguments().value(0)));
     settle();
 }
 
@@ -126,5 +153,7 @@ void DesktopColorScheme::setPreference(std::optional<Scheme> preference)
 void DesktopColorScheme::settle()
 {
     m_settled = true;
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
     Q_EMIT settled();
 }

@@ -9,7 +9,8 @@ class QDBusPendingCallWatcher;
 
 /// The desktop's light or dark preference as the freedesktop settings portal states it
 /// ("org.freedesktop.appearance" "color-scheme"): asked for without waiting, then followed through
-/// the portal's change signal.
+/// the portal's change signal. An answer that is in before a window shows or is first exposed is
+/// taken right then, so that window's first paint already has it.
 class DesktopColorScheme final : public QObject
 {
     Q_OBJECT
@@ -34,26 +35,29 @@ public:
     /// Whether the first reading is over, answered or failed.
     bool isSettled() const { return m_settled; }
 
-    /// The portal's value, however many variants wrap it: 1 prefers dark, 2 light, any other
-    /// integer no preference; a value that is no integer is reported and states none.
-    static std::optional<Scheme> fromPortalValue(QVariant value);
-
 Q_SIGNALS:
     /// The preference is another one.
     void changed();
     /// The first reading is over.
     void settled();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private Q_SLOTS:
     void portalSettingChanged(const QDBusMessage &message);
 
 private:
-    void read(const QString &method);
-    void readFinished(const QDBusMessage &reply, const QString &method);
+    QDBusPendingCallWatcher *read(const QString &method);
+    /// Takes the answers once they decide the value.
+    void takeAnswers();
     void setPreference(std::optional<Scheme> preference);
     void settle();
 
     QDBusConnection m_bus;
+    /// The two readings while under way.
+    QDBusPendingCallWatcher *m_readOne = nullptr;
+    QDBusPendingCallWatcher *m_read = nullptr;
     std::optional<Scheme> m_preference;
     bool m_settled = false;
 };

@@ -3,8 +3,10 @@
 #include "FakeSettingsPortal.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 
 namespace {
 using Scheme = DesktopColorScheme::Scheme;
@@ -23,6 +25,8 @@ private Q_SLOTS:
     void followsAPortalThatStartsLater();
     void readsThePortalWithoutWaiting_data();
     void readsThePortalWithoutWaiting();
+    void anAnswerInBeforeAWindowShowsIsTakenThen_data();
+    void anAnswerInBeforeAWindowShowsIsTakenThen();
     void followsTheColorSchemeAlone();
     void withoutBusSettlesAtOnce();
 
@@ -110,6 +114,46 @@ void tst_DesktopColorScheme::readsThePortalWithoutWaiting()
     QVERIFY(settle(scheme));
     QCOMPARE(scheme.preference(), expected);
     QCOMPARE(changed.count(), expected ? 1 : 0);
+}
+
+void tst_DesktopColorScheme::anAnswerInBeforeAWindowShowsIsTakenThen_data()
+{
+    QTest::addColumn<bool>("hasReadOne");
+    QTest::newRow("current portal") << true;
+    QTest::newRow("older portal") << false;
+}
+
+void tst_DesktopColorScheme::anAnswerInBeforeAWindowShowsIsTakenThen()
+{
+    QFETCH(bool, hasReadOne);
+    // The portal answers from a thread of its own, as another process would, while this thread
+    // stays out of its event loop.
+    QThread desktopThread;
+    desktopThread.start();
+    FakeSettingsPortal portal(m_desktop);
+    portal.hasReadOne = hasReadOne;
+    portal.colorScheme = QVariant::fromValue(1u);
+    portal.moveToThread(&desktopThread);
+    const auto stopDesktop = qScopeGuard([&desktopThread] {
+        desktopThread.quit();
+        desktopThread.wait();
+    });
+    QVERIFY(portal.publish());
+
+    const DesktopColorScheme scheme(QDBusConnection::sessionBus());
+    // A blocking round trip: the portal's answers to the reads, sent before its answer to this, are in.
+    QDBusMessage roundTrip = QDBusMessage::createMethodCall(
+        QLatin1StringView(DesktopColorScheme::portalService),
+        QLatin1StringView(DesktopColorScheme::portalPath),
+        QLatin1StringView(DesktopColorScheme::portalInterface), QStringLiteral("Read"));
+    roundTrip << QStringLiteral("org.freedesktop.appearance") << QStringLiteral("contrast");
+    QDBusConnection::sessionBus().call(roundTrip, QDBus::Block);
+    QCOMPARE(scheme.preference(), Preference());
+
+    QEvent show(QEvent::Show);
+    QCoreApplication::sendEvent(this, &show);
+    QCOMPARE(scheme.preference(), Preference(Scheme::dark));
+    QVERIFY(scheme.isSettled());
 }
 
 void tst_DesktopColorScheme::followsTheColorSchemeAlone()
