@@ -9,6 +9,9 @@ packages=(
     dbus dbus-daemon xvfb xauth x11-utils xdotool
     fonts-noto-cjk fonts-materialdesignicons-webfont
     python3 desktop-file-utils
+    # The desktop's settings portal with its GTK backend and dconf, for the end-to-end appearance test.
+    xdg-desktop-portal xdg-desktop-portal-gtk dconf-service dconf-gsettings-backend gsettings-desktop-schemas
+    libglib2.0-bin
 )
 
 missing=()
