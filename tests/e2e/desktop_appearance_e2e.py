@@ -14,6 +14,7 @@ import subprocess
 import sys
 import tempfile
 
+from checklist import check, summary
 from xsession import X11, Display, main_window, poll, xdotool
 
 SKIPPED = 77
@@ -21,20 +22,6 @@ SERVICES = ("org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.deskt
 # Theme.board, the main window's backdrop, and WidgetTheme.surfaceTop, the top of the widget's ground.
 BOARD = {"light": 0xE7E8E3, "dark": 0x171B18}
 WIDGET_TOP = {"light": 0xF8F9F5, "dark": 0x202622}
-
-failures = []
-passes = 0
-
-
-def check(name, condition, detail=""):
-    global passes
-    if condition:
-        passes += 1
-        print("PASS  " + name)
-    else:
-        failures.append(name)
-        print("FAIL  " + name + (": " + detail if detail else ""))
-
 
 def expect(name, probe, detail=lambda: "", timeout=10):
     """Checks that probe() comes true within `timeout` seconds."""
@@ -231,8 +218,7 @@ def main():
         xdotool("click", "1")
         expect("a click on the widget brings the running application's window back", lambda: main_window(app.pid))
     except AssertionError as error:
-        failures.append(str(error))
-        print("FAIL  " + str(error))
+        check(str(error), False)
     finally:
         for program in programs:
             if program.poll() is None:
@@ -242,8 +228,7 @@ def main():
         display.close()
         shutil.rmtree(home, ignore_errors=True)
 
-    print("%d passed, %d failed" % (passes, len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
