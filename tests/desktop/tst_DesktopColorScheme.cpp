@@ -1,6 +1,6 @@
-#include "BusBarrier.h"
 #include "DesktopColorScheme.h"
 #include "FakeSettingsPortal.h"
+#include "PortalFixture.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -31,39 +31,27 @@ private Q_SLOTS:
     void withoutBusSettlesAtOnce();
 
 private:
-    bool settle(const DesktopColorScheme &scheme);
-
-    // The desktop's side, on a connection of its own as a real portal is.
-    QDBusConnection m_desktop{QString()};
-    BusBarrier m_barrier;
+    PortalFixture m_fixture;
 };
 
 void tst_DesktopColorScheme::initTestCase()
 {
     QVERIFY2(QDBusConnection::sessionBus().isConnected(), "the test runs on a private session bus");
-    QVERIFY(m_barrier.serve(QDBusConnection::sessionBus()));
-    m_desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
-    QVERIFY(m_desktop.isConnected());
-}
-
-bool tst_DesktopColorScheme::settle(const DesktopColorScheme &scheme)
-{
-    QSignalSpy settled(&scheme, &DesktopColorScheme::settled);
-    return scheme.isSettled() || settled.wait();
+    QVERIFY(m_fixture.connect());
 }
 
 // First of all: nothing in this process has used QtDBus's types yet, as in a program just started.
 void tst_DesktopColorScheme::followsAPortalThatStartsLater()
 {
     const DesktopColorScheme scheme(QDBusConnection::sessionBus());
-    QVERIFY(settle(scheme));
+    QVERIFY(PortalFixture::settled(scheme));
     QCOMPARE(scheme.preference(), Preference());
 
-    FakeSettingsPortal portal(m_desktop);
+    FakeSettingsPortal portal(m_fixture.desktop());
     QVERIFY(portal.publish());
     QSignalSpy changed(&scheme, &DesktopColorScheme::changed);
     QVERIFY(portal.announce(colorSchemeKey, QVariant::fromValue(1u)));
-    QVERIFY(m_barrier.pass(m_desktop));
+    QVERIFY(m_fixture.delivered());
     QCOMPARE(scheme.preference(), Preference(Scheme::dark));
     QCOMPARE(changed.count(), 1);
 }
@@ -99,7 +87,7 @@ void tst_DesktopColorScheme::readsThePortalWithoutWaiting()
     QFETCH(QVariant, value);
     QFETCH(Preference, expected);
     QFETCH(bool, malformed);
-    FakeSettingsPortal portal(m_desktop);
+    FakeSettingsPortal portal(m_fixture.desktop());
     portal.hasReadOne = hasReadOne;
     portal.colorScheme = value;
     if (published)
@@ -111,7 +99,7 @@ void tst_DesktopColorScheme::readsThePortalWithoutWaiting()
     QSignalSpy changed(&scheme, &DesktopColorScheme::changed);
     // The answer comes through the event loop: constructing it waited for nothing.
     QVERIFY(!scheme.isSettled());
-    QVERIFY(settle(scheme));
+    QVERIFY(PortalFixture::settled(scheme));
     QCOMPARE(scheme.preference(), expected);
     QCOMPARE(changed.count(), expected ? 1 : 0);
 }
@@ -130,7 +118,7 @@ void tst_DesktopColorScheme::anAnswerInBeforeAWindowShowsIsTakenThen()
     // stays out of its event loop.
     QThread desktopThread;
     desktopThread.start();
-    FakeSettingsPortal portal(m_desktop);
+    FakeSettingsPortal portal(m_fixture.desktop());
     portal.hasReadOne = hasReadOne;
     portal.colorScheme = QVariant::fromValue(1u);
     portal.moveToThread(&desktopThread);
@@ -158,11 +146,11 @@ void tst_DesktopColorScheme::anAnswerInBeforeAWindowShowsIsTakenThen()
 
 void tst_DesktopColorScheme::followsTheColorSchemeAlone()
 {
-    FakeSettingsPortal portal(m_desktop);
+    FakeSettingsPortal portal(m_fixture.desktop());
     portal.colorScheme = QVariant::fromValue(1u);
     QVERIFY(portal.publish());
     const DesktopColorScheme scheme(QDBusConnection::sessionBus());
-    QVERIFY(settle(scheme));
+    QVERIFY(PortalFixture::settled(scheme));
     QCOMPARE(scheme.preference(), Preference(Scheme::dark));
     QSignalSpy changed(&scheme, &DesktopColorScheme::changed);
 
@@ -170,23 +158,23 @@ void tst_DesktopColorScheme::followsTheColorSchemeAlone()
     QVERIFY(portal.announce(QStringLiteral("contrast"), QVariant::fromValue(2u)));
     QVERIFY(portal.announce(colorSchemeKey, QVariant::fromValue(2u),
                             QStringLiteral("org.gnome.desktop.interface")));
-    QVERIFY(m_barrier.pass(m_desktop));
+    QVERIFY(m_fixture.delivered());
     QCOMPARE(changed.count(), 0);
 
     QVERIFY(portal.announce(colorSchemeKey, QVariant::fromValue(2u)));
-    QVERIFY(m_barrier.pass(m_desktop));
+    QVERIFY(m_fixture.delivered());
     QCOMPARE(scheme.preference(), Preference(Scheme::light));
     QCOMPARE(changed.count(), 1);
 
     // A value that is no number states no preference, and says so.
     QTest::ignoreMessage(QtWarningMsg, notANumber);
     QVERIFY(portal.announce(colorSchemeKey, QStringLiteral("dark")));
-    QVERIFY(m_barrier.pass(m_desktop));
+    QVERIFY(m_fixture.delivered());
     QCOMPARE(scheme.preference(), Preference());
     QCOMPARE(changed.count(), 2);
 
     QVERIFY(portal.announce(colorSchemeKey, QVariant::fromValue(1u)));
-    QVERIFY(m_barrier.pass(m_desktop));
+    QVERIFY(m_fixture.delivered());
     QCOMPARE(scheme.preference(), Preference(Scheme::dark));
     QCOMPARE(changed.count(), 3);
 }

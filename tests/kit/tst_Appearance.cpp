@@ -1,6 +1,7 @@
 #include "Appearance.h"
-#include "BusBarrier.h"
+#include "DesktopPalette.h"
 #include "FakeSettingsPortal.h"
+#include "PortalFixture.h"
 #include "Theme.h"
 
 #include <QApplication>
@@ -15,19 +16,6 @@ const QString colorSchemeKey = QString::fromLatin1(DesktopColorScheme::colorSche
 QVariant portalValue(bool dark)
 {
     return QVariant::fromValue(dark ? 1u : 2u);
-}
-
-void setPaletteLightness(bool dark)
-{
-    QPalette palette = QApplication::palette();
-    palette.setColor(QPalette::Window, dark ? QColor(30, 30, 30) : QColor(240, 240, 240));
-    QApplication::setPalette(palette);
-}
-
-bool settle(const Appearance &appearance)
-{
-    QSignalSpy settled(&appearance.desktop(), &DesktopColorScheme::settled);
-    return appearance.desktop().isSettled() || settled.wait();
 }
 
 /// Counts its paint events, to see that a switch repaints open windows.
@@ -47,12 +35,7 @@ class tst_Appearance final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_barrier.serve(QDBusConnection::sessionBus()));
-        m_desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
-        QVERIFY(m_desktop.isConnected());
-    }
+    void initTestCase() { QVERIFY(m_fixture.connect()); }
 
     void init()
     {
@@ -72,13 +55,13 @@ private Q_SLOTS:
     {
         QFETCH(ThemePreference, preference);
         QFETCH(bool, dark);
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = portalValue(!dark);
         QVERIFY(portal.publish());
 
         Appearance appearance;
         appearance.apply(preference);
-        QVERIFY(settle(appearance));
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), dark);
         QCOMPARE(appearance.isDark(), dark);
         // Standard controls follow too.
@@ -101,17 +84,17 @@ private Q_SLOTS:
         QFETCH(QVariant, colorScheme);
         QFETCH(bool, darkPalette);
         QFETCH(bool, dark);
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = colorScheme;
         QVERIFY(portal.publish());
-        setPaletteLightness(darkPalette);
+        setDesktopPaletteLightness(darkPalette);
 
         Appearance appearance;
         appearance.apply(ThemePreference::system);
         // Until the portal answers, the desktop palette decides; nothing waited for the answer.
         QCOMPARE(Theme::isDark(), darkPalette);
         QSignalSpy changed(&appearance, &Appearance::changed);
-        QVERIFY(settle(appearance));
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), dark);
         QCOMPARE(changed.count(), dark == darkPalette ? 0 : 1);
     }
@@ -126,11 +109,11 @@ private Q_SLOTS:
     void withoutPortalSystemFollowsThePaletteLightness()
     {
         QFETCH(bool, darkPalette);
-        setPaletteLightness(darkPalette);
+        setDesktopPaletteLightness(darkPalette);
 
         Appearance appearance;
         appearance.apply(ThemePreference::system);
-        QVERIFY(settle(appearance));
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), darkPalette);
         // Forcing and releasing the appearance goes back to the desktop's own palette.
         appearance.apply(darkPalette ? ThemePreference::light : ThemePreference::dark);
@@ -140,38 +123,38 @@ private Q_SLOTS:
 
     void systemFollowsChangesOfTheDesktop()
     {
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = portalValue(false);
         QVERIFY(portal.publish());
         Appearance appearance;
         appearance.apply(ThemePreference::system);
-        QVERIFY(settle(appearance));
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QVERIFY(!Theme::isDark());
         QSignalSpy changed(&appearance, &Appearance::changed);
 
         QVERIFY(portal.announce(colorSchemeKey, portalValue(true)));
-        QVERIFY(m_barrier.pass(m_desktop));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 1);
         QVERIFY(Theme::isDark());
 
         QVERIFY(portal.announce(colorSchemeKey, portalValue(false)));
-        QVERIFY(m_barrier.pass(m_desktop));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 2);
         QVERIFY(!Theme::isDark());
     }
 
     void forcedAppearanceRemembersDesktopChangesForLater()
     {
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = portalValue(false);
         QVERIFY(portal.publish());
         Appearance appearance;
         appearance.apply(ThemePreference::light);
-        QVERIFY(settle(appearance));
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QSignalSpy changed(&appearance, &Appearance::changed);
 
         QVERIFY(portal.announce(colorSchemeKey, portalValue(true)));
-        QVERIFY(m_barrier.pass(m_desktop));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 0);
         QVERIFY(!Theme::isDark());
 
@@ -202,8 +185,7 @@ private Q_SLOTS:
     }
 
 private:
-    QDBusConnection m_desktop{QString()};
-    BusBarrier m_barrier;
+    PortalFixture m_fixture;
 };
 
 QTEST_MAIN(tst_Appearance)

@@ -1,27 +1,14 @@
-#include "BusBarrier.h"
+#include "DesktopPalette.h"
 #include "FakeSettingsPortal.h"
+#include "PortalFixture.h"
 #include "WidgetColorScheme.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 
 namespace {
 using Scheme = WidgetTheme::ColorScheme;
 
-void setPaletteLightness(bool dark)
-{
-    QPalette palette = QGuiApplication::palette();
-    palette.setColor(QPalette::Window, dark ? QColor(0x20, 0x20, 0x20) : QColor(0xF0, 0xF0, 0xF0));
-    QGuiApplication::setPalette(palette);
-}
-
-bool settle(const WidgetColorScheme &scheme)
-{
-    QSignalSpy settled(&scheme.desktop(), &DesktopColorScheme::settled);
-    return scheme.desktop().isSettled() || settled.wait();
-}
 } // namespace
 
 class tst_WidgetColorScheme final : public QObject
@@ -29,14 +16,9 @@ class tst_WidgetColorScheme final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QVERIFY(m_barrier.serve(QDBusConnection::sessionBus()));
-        m_desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("desktop"));
-        QVERIFY(m_desktop.isConnected());
-    }
+    void initTestCase() { QVERIFY(m_fixture.connect()); }
 
-    void cleanup() { setPaletteLightness(false); }
+    void cleanup() { setDesktopPaletteLightness(false); }
 
     void thePortalsPreferenceOverThePalette_data()
     {
@@ -55,45 +37,44 @@ private Q_SLOTS:
         QFETCH(QVariant, portalValue);
         QFETCH(bool, darkPalette);
         QFETCH(Scheme, expected);
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = portalValue;
         if (portalValue.isValid())
             QVERIFY(portal.publish());
-        setPaletteLightness(darkPalette);
+        setDesktopPaletteLightness(darkPalette);
 
         const WidgetColorScheme scheme(QDBusConnection::sessionBus());
-        QVERIFY(settle(scheme));
+        QVERIFY(PortalFixture::settled(scheme.desktop()));
         QCOMPARE(scheme.colorScheme(), expected);
     }
 
     void followsThePaletteOnlyWithoutPreference()
     {
-        FakeSettingsPortal portal(m_desktop);
+        FakeSettingsPortal portal(m_fixture.desktop());
         QVERIFY(portal.publish());
         const WidgetColorScheme scheme(QDBusConnection::sessionBus());
-        QVERIFY(settle(scheme));
+        QVERIFY(PortalFixture::settled(scheme.desktop()));
         QCOMPARE(scheme.colorScheme(), Scheme::light);
         QSignalSpy changed(&scheme, &WidgetColorScheme::changed);
 
-        setPaletteLightness(true);
+        setDesktopPaletteLightness(true);
         QCOMPARE(scheme.colorScheme(), Scheme::dark);
         QCOMPARE(changed.count(), 1);
 
         // Once the desktop states a preference, the palette no longer decides.
         QVERIFY(portal.announce(QString::fromLatin1(DesktopColorScheme::colorSchemeKey),
                                 QVariant::fromValue(2u)));
-        QVERIFY(m_barrier.pass(m_desktop));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(scheme.colorScheme(), Scheme::light);
         QCOMPARE(changed.count(), 2);
-        setPaletteLightness(false);
-        setPaletteLightness(true);
+        setDesktopPaletteLightness(false);
+        setDesktopPaletteLightness(true);
         QCOMPARE(scheme.colorScheme(), Scheme::light);
         QCOMPARE(changed.count(), 2);
     }
 
 private:
-    QDBusConnection m_desktop{QString()};
-    BusBarrier m_barrier;
+    PortalFixture m_fixture;
 };
 
 QTEST_MAIN(tst_WidgetColorScheme)
