@@ -18,7 +18,10 @@ from checklist import check, summary
 from xsession import X11, Display, main_window, poll, xdotool
 
 SKIPPED = 77
-SERVICES = ("org.freedesktop.portal.Desktop", "org.freedesktop.impl.portal.desktop.gtk", "ca.desrt.dconf")
+# The bus names the test's bus may start, with the Debian package that installs each.
+SERVICES = {"org.freedesktop.portal.Desktop": "xdg-desktop-portal",
+            "org.freedesktop.impl.portal.desktop.gtk": "xdg-desktop-portal-gtk",
+            "ca.desrt.dconf": "dconf-service"}
 # Theme.board, the main window's backdrop, and WidgetTheme.surfaceTop, the top of the widget's ground.
 BOARD = {"light": 0xE7E8E3, "dark": 0x171B18}
 WIDGET_TOP = {"light": 0xF8F9F5, "dark": 0x202622}
@@ -128,7 +131,7 @@ def main():
     service_files = [installed_service_file(name) for name in SERVICES]
     tools = [tool for tool in ("dbus-daemon", "gdbus", "gsettings", "Xvfb", "xdotool") if not shutil.which(tool)]
     if not all(service_files) or tools:
-        missing = [name for name, path in zip(SERVICES, service_files) if not path] + tools
+        missing = [SERVICES[name] for name, path in zip(SERVICES, service_files) if not path] + tools
         print("SKIP  not installed: " + ", ".join(missing))
         return SKIPPED
 
