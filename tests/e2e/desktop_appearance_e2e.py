@@ -26,6 +26,7 @@ SERVICES = {"org.freedesktop.portal.Desktop": "xdg-desktop-portal",
 BOARD = {"light": 0xE7E8E3, "dark": 0x171B18}
 WIDGET_TOP = {"light": 0xF8F9F5, "dark": 0x202622}
 
+
 def expect(name, probe, detail=lambda: "", timeout=10):
     """Checks that probe() comes true within `timeout` seconds."""
     try:
