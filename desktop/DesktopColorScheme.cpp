@@ -5,6 +5,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QEvent>
+#include <QFileInfo>
 #include <QtDebug>
 #include <utility>
 
@@ -13,6 +14,13 @@ const QString readOneMethod = QStringLiteral("ReadOne");
 // Portals older than ReadOne only know Read, which wraps the value in one more variant; its
 // answer counts only when ReadOne is unknown.
 const QString readMethod = QStringLiteral("Read");
+
+/// Warnings start with the program's name, as the programs' own do.
+QString programName()
+{
+    return QCoreApplication::instance() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                        : QStringLiteral("ostrel");
+}
 
 bool isInteger(QMetaType type)
 {
@@ -46,8 +54,8 @@ std::optional<DesktopColorScheme::Scheme> fromPortalValue(QVariant value)
         value = qvariant_cast<QDBusVariant>(value).variant();
     if (!isInteger(value.metaType())) {
         const char *type = value.metaType().name();
-        qWarning("Ignoring the desktop's colour scheme: the settings portal gave %s, not a number",
-                 type ? type : "nothing");
+        qWarning("%s: ignoring the desktop's colour scheme: the settings portal gave %s, not a number",
+                 qPrintable(programName()), type ? type : "nothing");
         return std::nullopt;
     }
     switch (value.toLongLong()) {
@@ -75,8 +83,9 @@ DesktopColorScheme::DesktopColorScheme(const QDBusConnection &bus, QObject *pare
         QLatin1StringView(portalService), QLatin1StringView(portalPath), QLatin1StringView(portalInterface),
         QStringLiteral("SettingChanged"), this, SLOT(portalSettingChanged(QDBusMessage)));
     if (!subscribed)
-        qWarning("Cannot follow the desktop's colour scheme: the settings portal's change signal refused "
-                 "the subscription");
+        qWarning("%s: cannot follow the desktop's colour scheme: the settings portal's change signal "
+                 "refused the subscription",
+                 qPrintable(programName()));
     // Both at once, so that on an older portal a window shown meanwhile need not wait for two
     // answers one after the other.
     m_readOne = read(readOneMethod);
@@ -134,8 +143,8 @@ void DesktopColorScheme::takeAnswers()
     }
     if (reply.type() == QDBusMessage::ErrorMessage) {
         if (!isAbsence(reply.errorName()))
-            qWarning("The settings portal did not give the desktop's colour scheme: %s",
-                     qPrintable(reply.errorMessage()));
+            qWarning("%s: the settings portal did not give the desktop's colour scheme: %s",
+                     qPrintable(programName()), qPrintable(reply.errorMessage()));
     } else {
         setPreference(fromPortalValue(reply.arguments().value(0)));
     }

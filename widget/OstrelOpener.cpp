@@ -9,8 +9,9 @@ namespace {
 void openThroughTheDesktop(const QUrl &url)
 {
     if (!QDesktopServices::openUrl(url))
-        qWarning("Cannot open %s: no running Ostrel took it and the desktop has no program for it",
-                 qPrintable(url.toString()));
+        qWarning(
+            "ostrel-widget: cannot open %s: no running Ostrel took it and the desktop has no program for it",
+            qPrintable(url.toString()));
 }
 } // namespace
 

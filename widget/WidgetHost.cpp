@@ -43,7 +43,8 @@ bool WidgetHost::listen(QDBusConnection bus)
         bus.connect(QString(), QLatin1StringView(reloadPath), QLatin1StringView(reloadInterface),
                     QLatin1StringView(reloadSignal), this, SLOT(reloadTimelines(QString)));
     if (!listening)
-        qWarning("Cannot hear the application's reload signal: the widget keeps to its own schedule");
+        qWarning("ostrel-widget: cannot hear the application's reload signal: the widget keeps to its own "
+                 "schedule");
     return listening;
 }
 

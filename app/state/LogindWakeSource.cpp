@@ -10,7 +10,7 @@ LogindWakeSource::LogindWakeSource(const QDBusConnection &bus, QObject *parent)
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
             SLOT(handlePrepareForSleep(bool))))
-        qWarning("Cannot hear logind's sleep signal: a wake from sleep will go unnoticed");
+        qWarning("ostrel: cannot hear logind's sleep signal: a wake from sleep will go unnoticed");
 }
 
 void LogindWakeSource::handlePrepareForSleep(bool sleeping)
