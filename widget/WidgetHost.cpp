@@ -39,8 +39,13 @@ bool WidgetHost::listen(QDBusConnection bus)
     if (!bus.isConnected())
         return false;
     // QtDBus delivers bus signals only to slots named by signature.
-    return bus.connect(QString(), QLatin1StringView(reloadPath), QLatin1StringView(reloadInterface),
-                       QLatin1StringView(reloadSignal), this, SLOT(reloadTimelines(QString)));
+    const bool listening =
+        bus.connect(QString(), QLatin1StringView(reloadPath), QLatin1StringView(reloadInterface),
+                    QLatin1StringView(reloadSignal), this, SLOT(reloadTimelines(QString)));
+    if (!listening)
+        qWarning("ostrel-widget: cannot hear the application's reload signal: the widget keeps to its own "
+                 "schedule");
+    return listening;
 }
 
 const OstrelEntry &WidgetHost::currentEntry() const

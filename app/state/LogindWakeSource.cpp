@@ -3,10 +3,14 @@
 LogindWakeSource::LogindWakeSource(const QDBusConnection &bus, QObject *parent)
     : WakeSource(parent)
 {
+    if (!bus.isConnected())
+        return;
     // QDBusConnection::connect only takes slots by name.
-    QDBusConnection(bus).connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-                                 QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"),
-                                 this, SLOT(handlePrepareForSleep(bool)));
+    if (!QDBusConnection(bus).connect(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
+            SLOT(handlePrepareForSleep(bool))))
+        qWarning("ostrel: cannot hear logind's sleep signal: a wake from sleep will go unnoticed");
 }
 
 void LogindWakeSource::handlePrepareForSleep(bool sleeping)

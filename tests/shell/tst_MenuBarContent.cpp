@@ -1,3 +1,4 @@
+#include "Appearance.h"
 #include "Localization.h"
 #include "MenuBarContent.h"
 #include "MenuBarLabel.h"
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void icon();
     void panelIconReadsOnDarkAndLightPanels_data();
     void panelIconReadsOnDarkAndLightPanels();
+    void aSwitchLeavesTheTrayMarkAsItIs();
 };
 
 void tst_MenuBarContent::rows_data()
@@ -260,6 +262,23 @@ void tst_MenuBarContent::panelIconReadsOnDarkAndLightPanels()
     // What stands out may be the fill inside the outline: allow for the outline's width.
     const int slack = int(std::ceil(side * MenuBarLabel::outlinePerSide)) + 1;
     QVERIFY2(reading.reads(slack), qPrintable(reading.describe()));
+}
+
+/// The panel's colour does not follow the application's appearance, so neither does the mark: a
+/// switch between light and dark leaves it as it was.
+void tst_MenuBarContent::aSwitchLeavesTheTrayMarkAsItIs()
+{
+    ModelHarness harness(ModelHarness::englishDefaults());
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    Appearance appearance(QDBusConnection(QStringLiteral("no bus")));
+    const auto mark = [&tray] { return tray.trayIcon().icon().pixmap(QSize(18, 18)).toImage(); };
+    const QImage before = mark();
+    for (const bool dark : {true, false}) {
+        appearance.apply(dark ? ThemePreference::dark : ThemePreference::light);
+        QCOMPARE(mark(), before);
+    }
 }
 
 QTEST_MAIN(tst_MenuBarContent)
