@@ -18,10 +18,11 @@ int millisecondsUntil(Date target, Date now)
 }
 } // namespace
 
-WidgetHost::WidgetHost(const Clock &clock, QTimeZone zone, QObject *parent)
+WidgetHost::WidgetHost(const Clock &clock, const TimeZoneProvider &zone, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_provider(clock, std::move(zone))
+    , m_zone(zone)
+    , m_provider(clock, zone)
 {
     m_entryTimer.setSingleShot(true);
     m_tickTimer.setSingleShot(true);
@@ -50,6 +51,7 @@ const OstrelEntry &WidgetHost::currentEntry() const
 
 void WidgetHost::reloadTimeline()
 {
+    m_timelineZone = m_zone.timeZone();
     m_timeline = m_provider.timeline();
     m_current = dueEntry();
     Q_EMIT timelineReloaded();
@@ -59,7 +61,7 @@ void WidgetHost::reloadTimeline()
 
 void WidgetHost::advance()
 {
-    if (m_clock.now() >= m_timeline.reloadDate) {
+    if (timelineOutdated() || m_clock.now() >= m_timeline.reloadDate) {
         reloadTimeline();
         return;
     }
@@ -69,6 +71,12 @@ void WidgetHost::advance()
         Q_EMIT entryChanged();
     }
     schedule();
+}
+
+bool WidgetHost::timelineOutdated() const
+{
+    // The next midnight was reckoned in the old zone.
+    return m_zone.timeZone() != m_timelineZone;
 }
 
 qsizetype WidgetHost::dueEntry() const
