@@ -86,9 +86,13 @@ void AppModel::handleReminderDue()
     if (!m_settings.remindersEnabled)
         return;
     const Date t = currentTime();
-    // A clock set back gives a negative difference, which the guard also ignores.
-    if (m_lastReminderHandledAt && t - *m_lastReminderHandledAt < reminderGuardSeconds)
+    // A clock set back gives a negative difference, which the guard also ignores; the timer
+    // that called may then have been the one armed.
+    if (m_lastReminderHandledAt && t - *m_lastReminderHandledAt < reminderGuardSeconds) {
+        if (m_nextBreakDate > t)
+            scheduleFullScreenReminder(m_nextBreakDate);
         return;
+    }
     m_lastReminderHandledAt = t;
     scheduleNextReminder(t);
     presentBreakReminder(false);

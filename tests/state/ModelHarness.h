@@ -127,6 +127,9 @@ public:
     static void fire(QTimer *timer)
     {
         QVERIFY(timer);
+        // A one-shot timer is no longer armed once it has fired.
+        if (timer->isSingleShot())
+            timer->stop();
         // QTimer::timeout is a private signal; the meta-object can still emit it.
         QMetaObject::invokeMethod(timer, "timeout");
         runPostedTasks();

@@ -60,6 +60,30 @@ private Q_SLOTS:
         QCOMPARE(model.nextBreakDate(), handled ? harness.clock.now() + 90 * 60 : next);
     }
 
+    void anIgnoredCallLeavesTheReminderArmed()
+    {
+        AppSettings settings = ModelHarness::englishDefaults();
+        settings.reminderIntervalMinutes = 1;
+        ModelHarness harness(settings);
+        AppModel &model = harness.start();
+        harness.fireReminderTimer();
+        const Date next = model.nextBreakDate();
+
+        // Set back 90 s, the clock is still before the last reminder when the timer fires a
+        // minute later, so the guard ignores the call: the reminder still ahead stays armed.
+        harness.clock.jump(-90);
+        harness.clock.advance(60);
+        ModelHarness::fire(harness.reminderTimer());
+        QCOMPARE(harness.overlay.presentations, 1);
+        QCOMPARE(model.nextBreakDate(), next);
+        QVERIFY(harness.reminderTimer()->isActive());
+        QCOMPARE(harness.reminderTimer()->interval(), int((next - harness.clock.now()) * 1000));
+
+        harness.fireReminderTimer();
+        QCOMPARE(harness.overlay.presentations, 2);
+        QCOMPARE(model.nextBreakDate(), next + 60);
+    }
+
     void dueDuringABreakOnlyPlans()
     {
         ModelHarness harness;
