@@ -8,7 +8,7 @@
 
 namespace {
 // Timers run on the monotonic clock, which stands still in suspend and ignores changes of the
-// wall clock; waking at least this often keeps the shown entry right after either.
+// wall clock; waking at least this often notices either.
 constexpr double longestWait = 60;
 
 // Waits at least a millisecond past the target, so the moment has come when the timer fires.
@@ -23,6 +23,7 @@ WidgetHost::WidgetHost(const Clock &clock, const TimeZoneProvider &zone, QObject
     , m_clock(clock)
     , m_zone(zone)
     , m_provider(clock, zone)
+    , m_clockJumps(clock)
 {
     m_entryTimer.setSingleShot(true);
     m_tickTimer.setSingleShot(true);
@@ -73,10 +74,10 @@ void WidgetHost::advance()
     schedule();
 }
 
-bool WidgetHost::timelineOutdated() const
+bool WidgetHost::timelineOutdated()
 {
-    // The next midnight was reckoned in the old zone.
-    return m_zone.timeZone() != m_timelineZone;
+    // The entries' dates and the next midnight were reckoned by the old clock or zone.
+    return m_clockJumps.jumped() || m_zone.timeZone() != m_timelineZone;
 }
 
 qsizetype WidgetHost::dueEntry() const

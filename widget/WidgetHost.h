@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockJumpDetector.h"
 #include "Provider.h"
 
 #include <QDBusConnection>
@@ -7,8 +8,8 @@
 #include <QTimer>
 
 /// Plays the widget host: keeps the provider's timeline, shows each entry from its date, asks
-/// again after the reload date, when the application reloads the widget's kind, or when the time
-/// zone changed, and ticks every second while a live countdown is shown.
+/// again after the reload date, when the application reloads the widget's kind, or when the wall
+/// clock jumped or the time zone changed, and ticks every second while a live countdown is shown.
 class WidgetHost final : public QObject
 {
     Q_OBJECT
@@ -54,14 +55,15 @@ private:
     void schedule();
     void scheduleTick();
 
-    /// Whether the zone changed since the timeline was made.
-    bool timelineOutdated() const;
+    /// Whether the clock jumped or the zone changed since the timeline was made.
+    bool timelineOutdated();
 
     const Clock &m_clock;
     const TimeZoneProvider &m_zone;
     Provider m_provider;
     Provider::Timeline m_timeline;
     QTimeZone m_timelineZone;
+    ClockJumpDetector m_clockJumps;
     qsizetype m_current = 0;
     QTimer m_entryTimer;
     QTimer m_tickTimer;

@@ -8,6 +8,7 @@
 #include "BreakSession.h"
 #include "BreakTimer.h"
 #include "Clock.h"
+#include "ClockJumpDetector.h"
 #include "FullScreenRestController.h"
 #include "LoginItem.h"
 #include "NotificationCenter.h"
@@ -180,6 +181,8 @@ private:
     void handleWake();
     void presentBreakReminder(bool force);
     std::optional<QuietHours> quietHoursInForce() const;
+    /// The next reminder planned from `from` with the settings' interval and quiet hours.
+    Date plannedReminder(Date from) const;
 
     // Notifications.
     void refreshNotificationAuthorization(bool promptIfNeeded, std::function<void()> done = {});
@@ -235,4 +238,5 @@ private:
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;
+    ClockJumpDetector m_clockJumps;
 };

@@ -88,7 +88,8 @@ public:
         services.notifications = std::move(notificationCenter);
         services.loginItem = std::make_unique<FakeLoginItem>(loginItem);
         services.widgetReloader = std::make_unique<FakeWidgetReloader>(reloads);
-        auto wakeSource = std::make_unique<WakeSource>();
+        if (!wakeSource)
+            wakeSource = std::make_unique<WakeSource>();
         wake = wakeSource.get();
         services.wakeSource = std::move(wakeSource);
         if (reminderWindow)
@@ -190,6 +191,8 @@ public:
     QStringList reloads;
     QList<ThemePreference> appearance;
     int activations = 0;
+    /// Set before build() to replace the bare wake source, whose didWake() a test emits itself.
+    std::unique_ptr<WakeSource> wakeSource;
     WakeSource *wake = nullptr;
     FakeNotificationCenter *center = nullptr;
     QTemporaryDir data;

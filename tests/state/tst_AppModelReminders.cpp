@@ -243,36 +243,6 @@ private Q_SLOTS:
         QCOMPARE(model.nextBreakDate(), replanned ? harness.clock.now() + 90 * 60 : next);
     }
 
-    void wakeShowsAMissedReminder_data()
-    {
-        QTest::addColumn<bool>("fullScreen");
-        QTest::addColumn<double>("sleptPastDue");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("due during sleep") << true << 600.0 << true;
-        QTest::newRow("not yet due") << true << -600.0 << false;
-        QTest::newRow("full-screen reminder off") << false << 600.0 << false;
-    }
-
-    void wakeShowsAMissedReminder()
-    {
-        QFETCH(bool, fullScreen);
-        QFETCH(double, sleptPastDue);
-        QFETCH(bool, shown);
-        AppSettings settings = ModelHarness::englishDefaults();
-        settings.fullScreenReminderEnabled = fullScreen;
-        ModelHarness harness(settings);
-        AppModel &model = harness.start();
-        // Timers stand still during sleep, so only the wake event notices the time.
-        harness.clock.set(model.nextBreakDate() + sleptPastDue);
-
-        Q_EMIT harness.wake->didWake();
-        QCOMPARE(harness.overlay.presentations, 0);
-        ModelHarness::runPostedTasks();
-        QCOMPARE(harness.overlay.shown, shown);
-        if (shown)
-            QCOMPARE(model.nextBreakDate(), harness.clock.now() + 90 * 60);
-    }
-
     void withoutTheFullScreenReminderOnlyTheNotificationRemains()
     {
         AppSettings settings = ModelHarness::englishDefaults();

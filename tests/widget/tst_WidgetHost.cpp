@@ -41,8 +41,8 @@ private Q_SLOTS:
     void init();
     void showsEachEntryFromItsDate();
     void reloadsAfterTheReloadDate();
-    void reloadsAfterAZoneChange_data();
-    void reloadsAfterAZoneChange();
+    void reloadsAfterAClockJumpOrAZoneChange_data();
+    void reloadsAfterAClockJumpOrAZoneChange();
     void ticking_data();
     void ticking();
     void reloadSignal_data();
@@ -124,16 +124,20 @@ void tst_WidgetHost::reloadsAfterTheReloadDate()
     QCOMPARE(host.currentEntry().snapshot->completedCount, 5);
 }
 
-void tst_WidgetHost::reloadsAfterAZoneChange_data()
+void tst_WidgetHost::reloadsAfterAClockJumpOrAZoneChange_data()
 {
+    QTest::addColumn<double>("moved");
     QTest::addColumn<QByteArray>("zone");
     QTest::addColumn<bool>("reloads");
-    QTest::newRow("zone unchanged") << QByteArray() << false;
-    QTest::newRow("zone changed") << QByteArray("Asia/Tokyo") << true;
+    QTest::newRow("clock set back an hour") << -3600.0 << QByteArray() << true;
+    QTest::newRow("clock set forward, or a sleep") << 600.0 << QByteArray() << true;
+    QTest::newRow("a late wake-up is no jump") << 1.5 << QByteArray() << false;
+    QTest::newRow("zone changed") << 0.0 << QByteArray("Asia/Tokyo") << true;
 }
 
-void tst_WidgetHost::reloadsAfterAZoneChange()
+void tst_WidgetHost::reloadsAfterAClockJumpOrAZoneChange()
 {
+    QFETCH(double, moved);
     QFETCH(QByteArray, zone);
     QFETCH(bool, reloads);
     store(snapshot(std::nullopt));
@@ -143,6 +147,7 @@ void tst_WidgetHost::reloadsAfterAZoneChange()
     QSignalSpy reloaded(&host, &WidgetHost::timelineReloaded);
 
     clock.advance(30);
+    clock.jump(moved);
     if (!zone.isEmpty())
         calendar.set(QTimeZone(zone));
     host.advance();
