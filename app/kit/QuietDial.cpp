@@ -334,15 +334,14 @@ QString QuietDial::timeString(double seconds)
 QString QuietDial::spokenTime(qint64 seconds, AppLanguage language)
 {
     const qint64 s = std::max<qint64>(seconds, 0);
-    return Localization::format(Localization::text(u"time.spoken", language), language,
-                                {QVariant(s / 60), QVariant(s % 60)});
+    return Localization::text(u"time.spoken", language).arg(s / 60).arg(s % 60);
 }
 
 QString QuietDial::accessibilityLabel() const
 {
     const qint64 seconds = secondsRoundedUp(currentReading().remaining);
-    return Localization::format(Localization::text(u"dial.accessibility", m_language), m_language,
-                                {spokenTime(seconds, m_language), m_status});
+    return Localization::text(u"dial.accessibility", m_language)
+        .arg(spokenTime(seconds, m_language), m_status);
 }
 
 QSize QuietDial::sizeHint() const

@@ -92,7 +92,7 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
 
 QString ReminderIntervalCard::minutesText(qint64 minutes, AppLanguage language)
 {
-    return Localization::format(Localization::text(u"settings.minutes", language), language, {minutes});
+    return Localization::text(u"settings.minutes", language).arg(minutes);
 }
 
 void ReminderIntervalCard::refresh()

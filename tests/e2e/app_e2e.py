@@ -12,21 +12,10 @@ import sys
 import tempfile
 import time
 
+from checklist import check, summary
 from xsession import X11, Display, main_window, poll, press
 
 TIMEOUT = 20.0
-failures = []
-passes = 0
-
-
-def check(name, condition, detail=""):
-    global passes
-    if condition:
-        passes += 1
-        print("PASS  " + name)
-    else:
-        failures.append(name)
-        print("FAIL  " + name + (": " + detail if detail else ""))
 
 
 def geometry(window):
@@ -121,8 +110,7 @@ def main():
         poll("the busless process to quit", lambda: app.poll() is not None)
         app = None
     except AssertionError as error:
-        failures.append(str(error))
-        print("FAIL  " + str(error))
+        check(str(error), False)
     finally:
         if app is not None and app.poll() is None:
             app.kill()
@@ -130,8 +118,7 @@ def main():
         display.close()
         shutil.rmtree(home, ignore_errors=True)
 
-    print("%d passed, %d failed" % (passes, len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
