@@ -198,6 +198,8 @@ private:
     void saveSettings();
     void saveSessions();
     void showError(QStringView key, const QString &description);
+    /// Tells the user which unreadable data file a save kept aside, and why.
+    JsonFile::SetAsideReport setAsideNotice();
     void applyThemePreference();
     QList<QuietHoursPeriod> workingQuietPeriods() const;
     void setQuietPeriods(QList<QuietHoursPeriod> periods);
