@@ -8,10 +8,10 @@
 
 namespace AppServices {
 
-AppModel::Services real()
+AppModel::Services real(const QString &applicationIcon)
 {
     AppModel::Services services;
-    auto notifications = std::make_unique<NotificationService>(*services.clock);
+    auto notifications = std::make_unique<NotificationService>(*services.clock, applicationIcon);
     services.sounds = &SoundService::shared();
     services.notifications = std::move(notifications);
     services.loginItem = std::make_unique<LoginItemService>();
