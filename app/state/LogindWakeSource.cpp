@@ -1,5 +1,7 @@
 #include "LogindWakeSource.h"
 
+#include <QDBusError>
+
 LogindWakeSource::LogindWakeSource(const QDBusConnection &bus, QObject *parent)
     : WakeSource(parent)
 {
@@ -10,7 +12,8 @@ LogindWakeSource::LogindWakeSource(const QDBusConnection &bus, QObject *parent)
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
             SLOT(handlePrepareForSleep(bool))))
-        qWarning("ostrel: cannot hear logind's sleep signal: a wake from sleep will go unnoticed");
+        qWarning("ostrel: cannot hear logind's sleep signal (%s): a wake from sleep will go unnoticed",
+                 qPrintable(bus.lastError().message()));
 }
 
 void LogindWakeSource::handlePrepareForSleep(bool sleeping)
