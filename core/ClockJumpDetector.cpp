@@ -8,12 +8,12 @@ ClockJumpDetector::ClockJumpDetector(const Clock &clock)
     , m_monotonic(clock.monotonicSeconds())
 {}
 
-bool ClockJumpDetector::jumped()
+double ClockJumpDetector::jumpSeconds()
 {
     const Date wall = m_clock.now();
     const double monotonic = m_clock.monotonicSeconds();
     const double drift = (wall - m_wall) - (monotonic - m_monotonic);
     m_wall = wall;
     m_monotonic = monotonic;
-    return std::abs(drift) > toleranceSeconds;
+    return std::abs(drift) > toleranceSeconds ? drift : 0.0;
 }

@@ -14,8 +14,9 @@ public:
     /// `clock` must outlive the detector.
     explicit ClockJumpDetector(const Clock &clock);
 
-    /// Whether the two clocks moved apart since the last call (or since construction).
-    bool jumped();
+    /// How far the wall clock moved apart from the monotonic clock since the last call (or since
+    /// construction): 0 within the tolerance, negative when it was set back.
+    double jumpSeconds();
 
 private:
     const Clock &m_clock;

@@ -82,7 +82,7 @@ void WidgetHost::advance()
 bool WidgetHost::timelineOutdated()
 {
     // The entries' dates and the next midnight were reckoned by the old clock or zone.
-    return m_clockJumps.jumped() || m_zone.timeZone() != m_timelineZone;
+    return m_clockJumps.jumpSeconds() != 0 || m_zone.timeZone() != m_timelineZone;
 }
 
 qsizetype WidgetHost::dueEntry() const

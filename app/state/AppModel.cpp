@@ -120,9 +120,8 @@ void AppModel::clockTick()
 {
     const Date t = currentTime();
     assign(m_now, t);
-    // Timers armed for a wall-clock moment missed it, as in a sleep.
-    if (m_clockJumps.jumped())
-        handleWake();
+    if (const double jump = m_clockJumps.jumpSeconds(); jump != 0)
+        handleClockJump(jump);
     if (!m_widgetPublishDay)
         return;
     const QTimeZone zone = calendar();

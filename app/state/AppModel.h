@@ -179,6 +179,7 @@ private:
     void cancelReminderTimer();
     void handleReminderDue();
     void handleWake();
+    void handleClockJump(double seconds);
     void presentBreakReminder(bool force);
     std::optional<QuietHours> quietHoursInForce() const;
     /// The next reminder planned from `from` with the settings' interval and quiet hours.

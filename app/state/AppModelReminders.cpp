@@ -118,6 +118,20 @@ void AppModel::handleWake()
         scheduleFullScreenReminder(m_nextBreakDate);
 }
 
+void AppModel::handleClockJump(double seconds)
+{
+    // A clock set back would stretch a running break by as much; a jump forward may be a sleep,
+    // whose time the break did pass.
+    if (seconds < 0 && isPhase(BreakTimer::Phase::running)) {
+        m_timer->shiftDeadline(seconds);
+        if (m_sessionStartedAt)
+            m_sessionStartedAt = *m_sessionStartedAt + seconds;
+        scheduleCompletionNotification();
+    }
+    // Timers armed for a wall-clock moment missed it, as in a sleep.
+    handleWake();
+}
+
 void AppModel::resetReminderCountdown()
 {
     if (!m_settings.remindersEnabled || !isPhase(BreakTimer::Phase::ready))

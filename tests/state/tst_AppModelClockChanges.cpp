@@ -7,6 +7,7 @@
 
 namespace {
 const QString reminderID = QStringLiteral("app.kemb.ostrel.break.reminder");
+const QString completionID = QStringLiteral("app.kemb.ostrel.break.completion");
 constexpr double interval = 90 * 60;
 } // namespace
 
@@ -81,6 +82,43 @@ private Q_SLOTS:
         if (fullScreen)
             QCOMPARE(harness.reminderTimer()->interval(),
                      noticed ? int(std::ceil((model.nextBreakDate() - now) * 1000)) : armedFor);
+    }
+
+    // A clock set back must not stretch a running break; one set forward may have been a sleep,
+    // whose time the break did pass.
+    void aRunningBreakFollowsTheTimeThatPassed_data()
+    {
+        QTest::addColumn<double>("moved");
+        QTest::addColumn<double>("remaining");
+
+        QTest::newRow("set back an hour") << -3600.0 << 239.0;
+        QTest::newRow("set back a minute") << -60.0 << 239.0;
+        QTest::newRow("set forward a minute") << 60.0 << 179.0;
+        QTest::newRow("set forward past its end") << 1800.0 << 0.0;
+    }
+
+    void aRunningBreakFollowsTheTimeThatPassed()
+    {
+        QFETCH(double, moved);
+        QFETCH(double, remaining);
+        ModelHarness harness;
+        AppModel &model = harness.start();
+        model.startBreak();
+        harness.tick(60);
+
+        harness.clock.jump(moved);
+        harness.fireClock();
+        harness.fireTicker();
+
+        QCOMPARE(model.timer().remainingTime(harness.clock.now()), remaining);
+        if (remaining > 0) {
+            QCOMPARE(harness.notifications.pending.value(completionID).at, harness.clock.now() + remaining);
+            harness.tick(remaining);
+        }
+        QCOMPARE(model.timer().state().phase, BreakTimer::Phase::completed);
+        QCOMPARE(model.sessions().size(), 1);
+        const BreakSession &session = model.sessions().constFirst();
+        QVERIFY2(session.endedAt - session.startedAt >= 300 - 1e-9, qPrintable(QString::number(session.endedAt - session.startedAt)));
     }
 };
 
