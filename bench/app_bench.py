@@ -2,20 +2,31 @@
 """Measures the real `ostrel` on a private X server: launch to the first painted main window,
 memory after 10 s, CPU and wakeups over an idle minute with the window open and closed.
 
-usage: app_bench.py <path to ostrel> [idle seconds] [language: en, zh-Hans, …]
+usage: app_bench.py <path to ostrel> [idle seconds]
+OSTREL_BENCH_LANGUAGE (an interface language such as "en"; the default language otherwise)
 """
+import json
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import X11, Display, Home, idle, main_window, memory, poll  # noqa: E402
+from measure import X11, Display, idle, main_window, memory, poll  # noqa: E402
 
 # The sidebar's light background (Theme.body), the first thing painted at this point.
 SIDEBAR_BODY = 0xDFE2DC
 SIDEBAR_POINT = (100, 600)
+
+
+def font_files(pid):
+    """The font files the process has mapped, by name."""
+    with open("/proc/%d/maps" % pid) as maps:
+        paths = {line.split(None, 5)[-1].strip() for line in maps}
+    return sorted(os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf")))
 
 
 def first_paint(ostrel, environment, x11):
@@ -29,24 +40,33 @@ def first_paint(ostrel, environment, x11):
 def main():
     ostrel = sys.argv[1]
     idle_seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 60
-    language = sys.argv[3] if len(sys.argv) > 3 else "en"
     display = Display()
     x11 = X11(display.name)
-    home = Home(display)
-    environment = home.environment
-    home.write_json("settings.json", {"language": language})
+    home = tempfile.mkdtemp(prefix="ostrel-bench-")
+    environment = dict(os.environ)
+    environment.pop("QT_QPA_PLATFORM", None)
+    environment.update(HOME=home, DISPLAY=display.name, XDG_RUNTIME_DIR=home,
+                       XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                       XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                       XDG_CACHE_HOME=os.path.join(home, ".cache"))
     os.environ["DISPLAY"] = display.name
+    language = os.environ.get("OSTREL_BENCH_LANGUAGE")
+    if language:
+        data = os.path.join(home, ".local/share/Ostrel")
+        os.makedirs(data)
+        with open(os.path.join(data, "settings.json"), "w") as settings:
+            json.dump({"language": language}, settings)
     try:
-        # Launch time: the first run creates the data files, the others start warm.
+        # Launch time: the first run creates the data files and, where the bus can start the
+        # desktop's portal, finds it not yet running; the others start warm.
         launches = []
         for _ in range(5):
             app, window, milliseconds = first_paint(ostrel, environment, x11)
             launches.append(milliseconds)
             app.terminate()
             app.wait()
-        print("language %s" % language)
-        print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs)"
-              % (statistics.median(launches), min(launches), max(launches)))
+        print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs; first %.0f ms)"
+              % (statistics.median(launches), min(launches), max(launches), launches[0]))
 
         app, window, _ = first_paint(ostrel, environment, x11)
         time.sleep(10)
@@ -60,13 +80,14 @@ def main():
         time.sleep(10)
         rss, pss = memory(app.pid)
         print("window closed, after 10 s: RSS %.1f MB, PSS %.1f MB" % (rss, pss))
+        print("window closed, fonts mapped: " + ", ".join(font_files(app.pid)))
         cpu, wakes = idle(app.pid, idle_seconds)
         print("window closed, idle %.0f s: CPU %.3f %% of one core, %.2f wakeups/s" % (idle_seconds, cpu, wakes))
         app.terminate()
         app.wait()
     finally:
         display.close()
-        home.remove()
+        shutil.rmtree(home, ignore_errors=True)
 
 
 if __name__ == "__main__":

@@ -10,7 +10,7 @@ echo "== a running break (Rest page, full-screen rest with each effect)"
 run break_bench.py "$build/app/shell/ostrel" 20 3
 echo "== launch, memory and idle, English and Chinese"
 for language in en zh-Hans; do
-    for _ in 1 2 3; do run app_bench.py "$build/app/shell/ostrel" 30 "$language"; done
+    for _ in 1 2 3; do OSTREL_BENCH_LANGUAGE=$language run app_bench.py "$build/app/shell/ostrel" 30; done
 done
 echo "== a 100,000-record history against an empty one"
 run history_bench.py "$build/app/shell/ostrel" 20 3

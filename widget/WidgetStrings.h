@@ -2,22 +2,13 @@
 
 #include "AppSettings.h"
 #include "Date.h"
+#include "TimeZoneProvider.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTimeZone>
 
-/// The widget's own texts in the five interface languages, independent of the application's tables.
+/// The widget's own texts in the five interface languages, independent of the application's.
 namespace WidgetStrings {
-
-using Table = QHash<QString, QString>;
-
-/// The fourteen texts of each language, built once on first use.
-const Table &english();
-const Table &simplifiedChinese();
-const Table &traditionalChinese();
-const Table &japanese();
-const Table &french();
 
 /// The language's text for `key`, else the English one, else the key itself.
 QString text(QStringView key, AppLanguage language);
@@ -28,7 +19,8 @@ AppLanguage languageFor(const QStringList &preferredLanguages);
 AppLanguage systemLanguage();
 
 /// "HH:mm" of `date` in `zone`, 24-hour in every language.
-QString clockTime(Date date, AppLanguage language, const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString clockTime(Date date, AppLanguage language,
+                  const QTimeZone &zone = TimeZoneProvider::system().timeZone());
 /// The "everyMinutes" text filled with `minutes`.
 QString everyMinutes(qint64 minutes, AppLanguage language);
 

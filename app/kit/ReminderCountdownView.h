@@ -28,8 +28,8 @@ public:
     void setEntryDate(Date date);
     void setColor(const ThemeColor &color, qreal opacity = 1.0);
 
-    /// The instant the text shows: the latest whole second since the view was built, or the
-    /// date last handed over.
+    /// The instant the text shows: the latest whole second counted from the view's build time,
+    /// or the date last handed over.
     Date entryDate() const;
     QString text() const;
 

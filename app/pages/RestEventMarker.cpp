@@ -36,8 +36,7 @@ RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLa
 void RestEventMarker::setLanguage(AppLanguage language)
 {
     m_language = language;
-    setToolTip(Localization::format(Localization::text(u"schedule.help", language), language,
-                                    {QString::fromLatin1(m_event.time)}));
+    setToolTip(Localization::text(u"schedule.help", language).arg(QLatin1StringView(m_event.time)));
     resize(sizeHint().width(), markerHeight);
     update();
 }
@@ -73,10 +72,8 @@ QSize RestEventMarker::sizeHint() const
     return {int(std::ceil(width)), markerHeight};
 }
 
-void RestEventMarker::paintEvent(QPaintEvent *)
+void RestEventMarker::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const qreal amount = hoverAmount();
     const qreal middle = markerHeight / 2.0;
     const qreal dot = currentDotSize();

@@ -9,6 +9,7 @@
 #include "BreakTimer.h"
 #include "Clock.h"
 #include "DailySummary.h"
+#include "ClockJumpDetector.h"
 #include "FullScreenRestController.h"
 #include "LoginItem.h"
 #include "NotificationCenter.h"
@@ -182,8 +183,11 @@ private:
     void cancelReminderTimer();
     void handleReminderDue();
     void handleWake();
+    void handleClockJump(double seconds);
     void presentBreakReminder(bool force);
     std::optional<QuietHours> quietHoursInForce() const;
+    /// The next reminder planned from `from` with the settings' interval and quiet hours.
+    Date plannedReminder(Date from) const;
 
     // Notifications.
     void refreshNotificationAuthorization(bool promptIfNeeded, std::function<void()> done = {});
@@ -199,6 +203,8 @@ private:
     void saveSettings();
     void saveSessions();
     void showError(QStringView key, const QString &description);
+    /// Tells the user which unreadable data file a save kept aside, and why.
+    JsonFile::SetAsideReport setAsideNotice();
     void applyThemePreference();
     QList<QuietHoursPeriod> workingQuietPeriods() const;
     void setQuietPeriods(QList<QuietHoursPeriod> periods);
@@ -239,6 +245,7 @@ private:
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;
+    ClockJumpDetector m_clockJumps;
     mutable std::optional<DailySummary> m_todaySummary;
     mutable QTimeZone m_todaySummaryZone;
 };
