@@ -9,17 +9,12 @@ import json
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import X11, Display, idle, main_window, memory, poll  # noqa: E402
-
-# The sidebar's light background (Theme.body), the first thing painted at this point.
-SIDEBAR_BODY = 0xDFE2DC
-SIDEBAR_POINT = (100, 600)
+from measure import X11, Display, first_paint, idle, main_window, memory, poll  # noqa: E402
 
 
 def font_files(pid):
@@ -27,14 +22,6 @@ def font_files(pid):
     with open("/proc/%d/maps" % pid) as maps:
         paths = {line.split(None, 5)[-1].strip() for line in maps}
     return sorted(os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf")))
-
-
-def first_paint(ostrel, environment, x11):
-    started = time.monotonic()
-    app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
-    window = poll("the main window", lambda: main_window(app.pid), timeout=30, interval=0.002)
-    poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=30, interval=0.002)
-    return app, window, (time.monotonic() - started) * 1000
 
 
 def main():

@@ -5,17 +5,13 @@ wakeups with the Rest page showing, then with the full-screen rest showing each 
 usage: break_bench.py <path to ostrel> [seconds per figure] [runs]
 """
 import os
-import statistics
-import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import X11, Display, Home, idle, main_window, median_line, poll, press, xdotool  # noqa: E402
+from measure import X11, Display, Home, first_paint, idle, median_line, poll, press, xdotool  # noqa: E402
 
 EFFECTS = ["soundRipple", "pixelPets", "breathingAura", "fireflies"]
-SIDEBAR_BODY = 0xDFE2DC
-SIDEBAR_POINT = (100, 600)
 # The Rest page's full-screen button in the English layout of the window's first size.
 FULL_SCREEN_BUTTON = (1022, 73)
 SCREEN = (1920, 1080)
@@ -33,10 +29,8 @@ def full_screen_window(pid):
 def one_run(ostrel, display, x11, effect, seconds):
     home = Home(display)
     home.write_json("settings.json", {"language": "en", "reminderEffect": effect})
-    app = subprocess.Popen([ostrel], env=home.environment, stderr=subprocess.DEVNULL)
+    app, window, _ = first_paint(ostrel, home.environment, x11)
     try:
-        window = poll("the main window", lambda: main_window(app.pid), timeout=30)
-        poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=30)
         # Ctrl+Shift+Space starts a break, which shows the Rest page.
         press(window, "ctrl+shift+space")
         time.sleep(2)

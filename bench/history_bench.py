@@ -5,20 +5,15 @@ with an empty history and once with a `sessions.json` of 100,000 records.
 
 usage: history_bench.py <path to ostrel> [idle seconds] [runs]
 """
-import json
 import os
-import statistics
-import subprocess
 import sys
 import time
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import (REFERENCE_UNIX_SECONDS, X11, Display, Home, cpu_nanoseconds, idle,  # noqa: E402
-                     main_window, median_line, poll, press)
+from measure import (REFERENCE_UNIX_SECONDS, X11, Display, Home, cpu_nanoseconds, first_paint,  # noqa: E402
+                     idle, median_line, press)
 
-SIDEBAR_BODY = 0xDFE2DC
-SIDEBAR_POINT = (100, 600)
 RECORDS = 100000
 
 
@@ -37,13 +32,8 @@ def one_run(ostrel, display, x11, sessions, seconds):
     home = Home(display)
     home.write_json("settings.json", {"language": "en"})
     home.write_json("sessions.json", sessions)
-    started = time.monotonic()
-    app = subprocess.Popen([ostrel], env=home.environment, stderr=subprocess.DEVNULL)
+    app, window, launch = first_paint(ostrel, home.environment, x11, timeout=60)
     try:
-        window = poll("the main window", lambda: main_window(app.pid), timeout=60, interval=0.002)
-        poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=60,
-             interval=0.002)
-        launch = (time.monotonic() - started) * 1000
         time.sleep(3)
         cpu, _ = idle(app.pid, seconds)
         # A break started and ended at once is recorded and saved like a finished one.

@@ -4,6 +4,7 @@ import json
 import os
 import shutil
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
@@ -13,6 +14,10 @@ from xsession import X11, Display, main_window, poll, press, xdotool  # noqa: E4
 
 # Seconds between 1970 and 2001, the programs' reference date.
 REFERENCE_UNIX_SECONDS = 978307200
+
+# The sidebar's light background (Theme.body), the first thing painted at this point.
+SIDEBAR_BODY = 0xDFE2DC
+SIDEBAR_POINT = (100, 600)
 
 
 def memory(pid):
@@ -83,6 +88,17 @@ class Home:
 
     def remove(self):
         shutil.rmtree(self.path, ignore_errors=True)
+
+
+def first_paint(ostrel, environment, x11, timeout=30):
+    """Starts `ostrel` and waits for its main window to show the sidebar: the process, the
+    window and the milliseconds from the start."""
+    started = time.monotonic()
+    app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
+    window = poll("the main window", lambda: main_window(app.pid), timeout=timeout, interval=0.002)
+    poll("the first paint", lambda: x11.pixel(window, *SIDEBAR_POINT) == SIDEBAR_BODY, timeout=timeout,
+         interval=0.002)
+    return app, window, (time.monotonic() - started) * 1000
 
 
 def median_line(label, runs, unit_format):

@@ -47,6 +47,15 @@ QPointF tick(const QuietDial::Geometry &geometry, int i)
     return polar(geometry, geometry.outerRadius - length / 2, 6.0 * i - 90);
 }
 
+/// Shows `dial` at 200 points, running towards a deadline 200 s after the start.
+void showRunning(QuietDial &dial)
+{
+    dial.setDialSize(200);
+    dial.setDeadline(start + 200);
+    dial.setRunning(true);
+    dial.show();
+}
+
 /// Counts the paint events a widget receives.
 class PaintCounter final : public QObject
 {
@@ -316,10 +325,7 @@ private Q_SLOTS:
     {
         FakeClock clock(start);
         QuietDial dial(clock);
-        dial.setDialSize(200);
-        dial.setDeadline(start + 200);
-        dial.setRunning(true);
-        dial.show();
+        showRunning(dial);
         QVERIFY(QTest::qWaitForWindowExposed(&dial));
         PaintCounter paints;
         dial.installEventFilter(&paints);
@@ -346,10 +352,7 @@ private Q_SLOTS:
     {
         FakeClock clock(start);
         QuietDial dial(clock);
-        dial.setDialSize(200);
-        dial.setDeadline(start + 200);
-        dial.setRunning(true);
-        dial.show();
+        showRunning(dial);
         QVERIFY(dial.isAnimating());
 
         QWidget cover;
