@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import X11, Display, Home, first_paint, idle, median_line, poll, press, xdotool  # noqa: E402
+from measure import arguments, X11, Display, Home, first_paint, idle, median_line, poll, press, xdotool  # noqa: E402
 
 EFFECTS = ["soundRipple", "pixelPets", "breathingAura", "fireflies"]
 # The Rest page's full-screen button in the English layout of the window's first size.
@@ -47,9 +47,7 @@ def one_run(ostrel, display, x11, effect, seconds):
 
 
 def main():
-    ostrel = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    ostrel, seconds, runs = arguments()
     display = Display("%dx%dx24" % SCREEN)
     x11 = X11(display.name)
     os.environ["DISPLAY"] = display.name

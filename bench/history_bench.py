@@ -11,7 +11,7 @@ import time
 import uuid
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import (REFERENCE_UNIX_SECONDS, X11, Display, Home, cpu_nanoseconds, first_paint,  # noqa: E402
+from measure import (arguments, REFERENCE_UNIX_SECONDS, X11, Display, Home, cpu_nanoseconds, first_paint,  # noqa: E402
                      idle, median_line, press)
 
 RECORDS = 100000
@@ -51,9 +51,7 @@ def one_run(ostrel, display, x11, sessions, seconds):
 
 
 def main():
-    ostrel = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    ostrel, seconds, runs = arguments()
     display = Display()
     x11 = X11(display.name)
     os.environ["DISPLAY"] = display.name

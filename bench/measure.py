@@ -101,6 +101,13 @@ def first_paint(ostrel, environment, x11, timeout=30):
     return app, window, (time.monotonic() - started) * 1000
 
 
+def arguments():
+    """The program to measure, seconds per figure (20) and runs per figure (3), from the command line."""
+    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
+    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    return sys.argv[1], seconds, runs
+
+
 def median_line(label, runs, unit_format):
     """One figure as the median of its runs, with the runs beside it."""
     middle = statistics.median(runs)

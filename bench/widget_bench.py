@@ -11,7 +11,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import REFERENCE_UNIX_SECONDS, Display, Home, idle, median_line, memory  # noqa: E402
+from measure import arguments, REFERENCE_UNIX_SECONDS, Display, Home, idle, median_line, memory  # noqa: E402
 
 
 def write_snapshot(home, running):
@@ -44,9 +44,7 @@ def one_run(widget, display, family, running, seconds):
 
 
 def main():
-    widget = sys.argv[1]
-    seconds = float(sys.argv[2]) if len(sys.argv) > 2 else 20
-    runs = int(sys.argv[3]) if len(sys.argv) > 3 else 3
+    widget, seconds, runs = arguments()
     display = Display("1280x800x24")
     try:
         for family in ("medium", "large"):
