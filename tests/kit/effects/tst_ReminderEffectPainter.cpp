@@ -73,6 +73,8 @@ private Q_SLOTS:
     void petSprites_data();
     void petSprites();
     void effectsShareOneClock();
+    void repaintingWhatChangedGivesTheNextFrame_data();
+    void repaintingWhatChangedGivesTheNextFrame();
 };
 
 void tst_ReminderEffectPainter::scale_data()
@@ -340,6 +342,72 @@ void tst_ReminderEffectPainter::effectsShareOneClock()
         QCOMPARE(render(size, t, effect), first);
         QVERIFY(render(size, t + 0.5, effect) != first);
     }
+}
+
+void tst_ReminderEffectPainter::repaintingWhatChangedGivesTheNextFrame_data()
+{
+    QTest::addColumn<ReminderEffect>("effect");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("step");
+    const double t = 7.6e8 + 1.7;
+    for (const ReminderEffect effect : allCases<ReminderEffect>()) {
+        QTest::addRow("%s, one frame", qPrintable(rawValue(effect))) << effect << t << 1.0 / 30;
+        QTest::addRow("%s, a late frame", qPrintable(rawValue(effect))) << effect << t << 0.4;
+    }
+    // A ripple that has grown to its end starts again at the smallest ring.
+    const double wrap = std::ceil(0.24 * t) / 0.24 - 0.01;
+    QTest::newRow("ripple starting again") << ReminderEffect::soundRipple << wrap << 1.0 / 30;
+}
+
+void tst_ReminderEffectPainter::repaintingWhatChangedGivesTheNextFrame()
+{
+    // The stage repaints only where a frame differs from the one on screen: the board and the
+    // next frame there must give the whole next frame.
+    QFETCH(ReminderEffect, effect);
+    QFETCH(double, t);
+    QFETCH(double, step);
+    const QSize size(1120, 680);
+    const auto board = [&] {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Theme::board.resolve());
+        return image;
+    };
+    const QRegion whole(QRect(QPoint(), size));
+    const Painter::Frame before(QSizeF(size), t, effect);
+    const Painter::Frame after(QSizeF(size), t + step, effect);
+
+    QImage expected = board();
+    QPainter expectedPainter(&expected);
+    after.paint(expectedPainter, whole, 1);
+    expectedPainter.end();
+
+    QImage repainted = board();
+    QPainter painter(&repainted);
+    before.paint(painter, whole, 1);
+    const QRegion changed = after.changedSince(before);
+    qint64 repaintedPixels = 0;
+    for (const QRect &area : changed)
+        repaintedPixels += qint64(area.width()) * area.height();
+    QVERIFY(repaintedPixels > 0);
+    QVERIFY2(repaintedPixels < qint64(size.width()) * size.height() / 2, "a frame repaints only what moved");
+    for (const QRect &area : changed)
+        painter.fillRect(area, Theme::board.resolve());
+    after.paint(painter, changed, 1);
+    painter.end();
+    // Qt works a radial gradient out incrementally along each span, so an antialiased edge
+    // filled from another span start may come out some levels apart in a pixel or two; an area
+    // left out would leave hundreds of stale pixels.
+    qint64 misses = 0;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QColor a = repainted.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())}) > 3)
+                ++misses;
+        }
+    }
+    QCOMPARE_LE(misses, 8);
 }
 
 QTEST_MAIN(tst_ReminderEffectPainter)
