@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "DesktopColorScheme.h"
 #include "OstrelWidgetEntryView.h"
+#include "PlatformChoice.h"
 #include "Provider.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
@@ -56,7 +57,8 @@ int render(const QString &file, WidgetFamily family, Date at)
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
+    PlatformChoice platform(argc, argv);
+    QGuiApplication application(platform.argc(), platform.argv());
     QGuiApplication::setApplicationName(QStringLiteral("ostrel-widget"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));
     QGuiApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));

@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 #include "OstrelApp.h"
+#include "PlatformChoice.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -7,7 +8,8 @@
 
 int main(int argc, char **argv)
 {
-    QApplication application(argc, argv);
+    PlatformChoice platform(argc, argv);
+    QApplication application(platform.argc(), platform.argv());
     OstrelApp::configureApplication();
 
     // Any arguments are links handed over by the desktop, such as "ostrel://open".
