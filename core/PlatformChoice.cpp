@@ -1,5 +1,7 @@
 #include "PlatformChoice.h"
 
+#include "CommandLine.h"
+
 namespace {
 
 // X11 first; Wayland when the X server cannot be reached after all.
@@ -32,11 +34,7 @@ PlatformChoice::PlatformChoice(int argc, char **argv, const QProcessEnvironment 
     : m_argv(argv, argv + argc)
     , m_argc(argc)
 {
-    QStringList arguments;
-    arguments.reserve(argc);
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const QString platform = platformFor(environment, arguments);
+    const QString platform = platformFor(environment, CommandLine::arguments(argc, argv));
     if (!platform.isEmpty() && argc > 0) {
         m_added = {QByteArrayLiteral("-platform"), platform.toLocal8Bit()};
         m_argv.insert(m_argv.begin() + 1, {m_added[0].data(), m_added[1].data()});

@@ -18,6 +18,8 @@ libxkbcommon-dev                   # keyboard support, looked for by Qt Gui's CM
 libxcb1-dev                        # the widget's window hints on X11
 fonts-materialdesignicons-webfont  # icon font, embedded at build time
 fonts-noto-cjk                     # Chinese and Japanese text
+fonts-inter                        # Inter, the Latin face, in every weight the look draws
+fonts-jetbrains-mono               # JetBrains Mono, the monospaced Latin face, likewise
 dbus-daemon                        # dbus-run-session, the tests' private session bus
 xvfb                               # the end-to-end tests' X server
 xauth                              # xvfb-run, for the window tests
@@ -26,6 +28,9 @@ python3                            # the end-to-end tests
 desktop-file-utils                 # desktop-file-validate, the install test
 appstream                          # appstreamcli, the install test
 groff-base                         # checks the manual pages, the install test
+dunst                              # a real notification daemon for the notification tests
+trayer                             # a real tray host for the end-to-end test
+libglib2.0-bin                     # gio, launches the login item as a GNOME session does
 LIST
 )
 

@@ -4,7 +4,7 @@
 #include "Localization.h"
 #include "Theme.h"
 
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -181,8 +181,8 @@ void paintText(QPainter &painter, const QRectF &frame, const QuietDial::Geometry
                const QString &status)
 {
     const QPaintDevice *device = painter.device();
-    const QFont timeFont = sizedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont),
-                                     geometry.timeFontSize, QFont::Light, timeLetterSpacing, device);
+    const QFont timeFont =
+        sizedFont(Theme::mono(), geometry.timeFontSize, QFont::Light, timeLetterSpacing, device);
     const QFont statusFont =
         sizedFont(Theme::font(12), geometry.statusFontSize, QFont::Medium, statusLetterSpacing, device);
     const qreal timeHeight = QFontMetricsF(timeFont, device).height();

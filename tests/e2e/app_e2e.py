@@ -16,6 +16,7 @@ from checklist import check, summary
 from xsession import X11, Display, main_window, poll, press
 
 TIMEOUT = 20.0
+NO_TRAY = "the desktop has no tray"
 
 
 def geometry(window):
@@ -47,9 +48,15 @@ def main():
     def launch(*arguments, env=environment):
         return subprocess.run([ostrel, *arguments], env=env, timeout=TIMEOUT, capture_output=True, text=True)
 
+    def errors(log):
+        with open(log, encoding="utf-8") as text:
+            return text.read()
+
     try:
         have_bus = bool(os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
-        app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
+        app_log = os.path.join(home, "ostrel.log")
+        with open(app_log, "w") as log:
+            app = subprocess.Popen([ostrel], env=environment, stderr=log)
         window = poll("the main window", lambda: main_window(app.pid))
         width, height = geometry(window)
         check("main window opens at 1120 points wide and at least 760 high", width == 1120 and height >= 760,
@@ -100,6 +107,26 @@ def main():
         poll("the process to quit", lambda: app.poll() is not None)
         check("Ctrl+Q quits with status 0", app.returncode == 0, str(app.returncode))
         app = None
+        check("with no tray on the display it says so once, on standard error",
+              errors(app_log).count(NO_TRAY) == 1, errors(app_log))
+
+        if shutil.which("trayer"):
+            tray = subprocess.Popen(["trayer", "--edge", "top", "--width", "10"], env=environment,
+                                    stderr=subprocess.DEVNULL)
+            try:
+                poll("the tray", lambda: x11.selection_owner("_NET_SYSTEM_TRAY_S0"))
+                with open(app_log, "w") as log:
+                    app = subprocess.Popen([ostrel], env=environment, stderr=log)
+                window = poll("the window beside a tray", lambda: main_window(app.pid))
+                press(window, "ctrl+q")
+                poll("the process beside a tray to quit", lambda: app.poll() is not None)
+                app = None
+                check("with a tray it says nothing of it", NO_TRAY not in errors(app_log), errors(app_log))
+            finally:
+                tray.terminate()
+                tray.wait()
+        else:
+            print("SKIP  a real tray: trayer is not installed")
 
         # Without a session bus the application still runs on its own.
         alone_env = dict(environment, DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
