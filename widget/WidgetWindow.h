@@ -3,13 +3,14 @@
 #include "WidgetFamily.h"
 
 #include <QRasterWindow>
+#include <optional>
 
 class Clock;
 class DesktopColorScheme;
 class WidgetHost;
 
 /// The widget on the desktop: a frameless window below the others, off the taskbar, at the
-/// family's size; a click opens the application.
+/// family's size. A click opens the application; pressing and dragging moves the window.
 class WidgetWindow final : public QRasterWindow
 {
     Q_OBJECT
@@ -20,13 +21,21 @@ public:
                  WidgetFamily family, QWindow *parent = nullptr);
 
     /// Shows the window, asking an X11 window manager to leave it off taskbars and pagers.
+    /// Under Wayland, which keeps no window below the others, it says so on standard error.
     void showOnDesktop();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    enum class Move { none, bySystem, byHand };
+
+    // Where the left button went down, while it is held, and how the window follows it.
+    std::optional<QPointF> m_pressPosition;
+    Move m_move = Move::none;
     const WidgetHost &m_host;
     const DesktopColorScheme &m_colorScheme;
     const Clock &m_clock;
