@@ -1,7 +1,10 @@
+#include "Appearance.h"
 #include "Localization.h"
 #include "MenuBarContent.h"
 #include "MenuBarLabel.h"
+#include "PanelContrast.h"
 #include "ShellFixture.h"
+#include "Theme.h"
 
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -23,6 +26,9 @@ private Q_SLOTS:
     void french();
     void longCountdownsKeepTheirMinutes();
     void icon();
+    void panelIconReadsOnDarkAndLightPanels_data();
+    void panelIconReadsOnDarkAndLightPanels();
+    void aSwitchLeavesTheTrayMarkAsItIs();
 };
 
 void tst_MenuBarContent::rows_data()
@@ -217,6 +223,62 @@ void tst_MenuBarContent::icon()
     QVERIFY(sizes.contains(QSize(18, 18)));
     QVERIFY(sizes.contains(QSize(36, 36)));
     QCOMPARE(&MenuBarLabel::icon(), &mark);
+}
+
+void tst_MenuBarContent::panelIconReadsOnDarkAndLightPanels_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("darkAppearance");
+    const QList<std::pair<const char *, QColor>> panels{{"Xfce dark", QColor(0x35, 0x35, 0x35)},
+                                                        {"light", QColor(0xF0, 0xF0, 0xF0)},
+                                                        {"black", Qt::black},
+                                                        {"white", Qt::white}};
+    for (const auto &[name, panel] : panels) {
+        for (const int side : {16, 18, 22, 36}) {
+            QTest::addRow("%s, %d px", name, side) << panel << side << false;
+            QTest::addRow("%s, %d px, dark appearance", name, side) << panel << side << true;
+        }
+    }
+}
+
+/// Whatever the application's own appearance, the tray mark stands out by at least 3:1 from a
+/// dark and a light panel, at the sizes trays ask for.
+void tst_MenuBarContent::panelIconReadsOnDarkAndLightPanels()
+{
+    QFETCH(QColor, panel);
+    QFETCH(int, side);
+    QFETCH(bool, darkAppearance);
+    Theme::setDark(darkAppearance);
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    const QImage icon = tray.trayIcon().icon().pixmap(side, side).toImage();
+    Theme::setDark(false);
+    QVERIFY(!icon.isNull());
+
+    const PanelContrast::Reading reading = PanelContrast::read(PanelContrast::onPanel(icon, panel), panel);
+    // What stands out may be the fill inside the outline: allow for the outline's width.
+    const int slack = int(std::ceil(side * MenuBarLabel::outlinePerSide)) + 1;
+    QVERIFY2(reading.reads(slack), qPrintable(reading.describe()));
+}
+
+/// The panel's colour does not follow the application's appearance, so neither does the mark: a
+/// switch between light and dark leaves it as it was.
+void tst_MenuBarContent::aSwitchLeavesTheTrayMarkAsItIs()
+{
+    ModelHarness harness(ModelHarness::englishDefaults());
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    Appearance appearance(QDBusConnection(QStringLiteral("no bus")));
+    const auto mark = [&tray] { return tray.trayIcon().icon().pixmap(QSize(18, 18)).toImage(); };
+    const QImage before = mark();
+    for (const bool dark : {true, false}) {
+        appearance.apply(dark ? ThemePreference::dark : ThemePreference::light);
+        QCOMPARE(mark(), before);
+    }
 }
 
 QTEST_MAIN(tst_MenuBarContent)

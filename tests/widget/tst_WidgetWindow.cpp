@@ -1,5 +1,6 @@
-#include "DesktopColorScheme.h"
 #include "FakeClock.h"
+#include "OstrelOpener.h"
+#include "WidgetColorScheme.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
 
@@ -10,7 +11,7 @@
 #include <QTest>
 
 namespace {
-// Stands in for the desktop's handler of ostrel:// links.
+// Stands in for the desktop's handler of ostrel:// links, which the widget uses without a bus.
 class LinkCatcher final : public QObject
 {
     Q_OBJECT
@@ -73,8 +74,9 @@ void tst_WidgetWindow::pressAndDrag()
 
     const FakeClock clock;
     const WidgetHost host(clock);
-    const DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    WidgetWindow window(host, colorScheme, clock, WidgetFamily::systemSmall);
+    const WidgetColorScheme colorScheme(QDBusConnection::sessionBus());
+    OstrelOpener opener(QDBusConnection::sessionBus());
+    WidgetWindow window(host, colorScheme, opener, clock, WidgetFamily::systemSmall);
     const QPoint placed(300, 200);
     window.setPosition(placed);
     window.showOnDesktop();
