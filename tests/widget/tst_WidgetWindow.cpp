@@ -1,28 +1,14 @@
 #include "FakeClock.h"
+#include "LinkCatcher.h"
 #include "OstrelOpener.h"
 #include "WidgetColorScheme.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
 
-#include <QDesktopServices>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-// Stands in for the desktop's handler of ostrel:// links, which the widget uses without a bus.
-class LinkCatcher final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-} // namespace
 
 class tst_WidgetWindow final : public QObject
 {
@@ -30,25 +16,19 @@ class tst_WidgetWindow final : public QObject
 
 private Q_SLOTS:
     void initTestCase();
-    void cleanupTestCase();
     void pressAndDrag_data();
     void pressAndDrag();
 
 private:
     QTemporaryDir m_settings;
-    LinkCatcher m_links;
+    // The desktop's handler of ostrel:// links, which the widget uses without a bus.
+    LinkCatcher m_links{QStringLiteral("ostrel")};
 };
 
 void tst_WidgetWindow::initTestCase()
 {
     QVERIFY(m_settings.isValid());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    QDesktopServices::setUrlHandler(QStringLiteral("ostrel"), &m_links, "open");
-}
-
-void tst_WidgetWindow::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("ostrel"));
 }
 
 void tst_WidgetWindow::pressAndDrag_data()

@@ -9,6 +9,11 @@
 
 namespace {
 
+bool isFront(QWidget *window)
+{
+    return QApplication::activeWindow() == window;
+}
+
 // A cover on the right screen, kept as under Wayland, and an ordinary window that takes the front.
 class KeptCover final
 {
@@ -31,6 +36,16 @@ public:
         return QTest::qWaitFor([&] { return !activated.isEmpty(); });
     }
 
+    /// Shown and in front, the cover loses the front once and the keeper answers at once: the
+    /// second of that answer starts at `answeredAt`.
+    bool answerFirstLoss()
+    {
+        if (!QTest::qWaitForWindowActive(window))
+            return false;
+        answeredAt = clock.now();
+        return otherTakesFront() && QTest::qWaitFor([&] { return isFront(window); });
+    }
+
     /// The keeper's delayed answer, armed when a loss came within the second.
     QTimer *retry() const { return keeper->findChild<QTimer *>(); }
 
@@ -46,12 +61,8 @@ public:
     QPointer<ReminderWindow> window;
     CoverKeeper *keeper = nullptr;
     QWidget other;
+    Date answeredAt;
 };
-
-bool isFront(QWidget *window)
-{
-    return QApplication::activeWindow() == window;
-}
 
 } // namespace
 
@@ -82,12 +93,7 @@ void tst_CoverKeeper::comesBackAtMostOnceASecond()
     QFETCH(bool, atOnce);
 
     KeptCover cover;
-    QVERIFY(QTest::qWaitForWindowActive(cover.window));
-    const Date first = cover.clock.now();
-
-    // Another window opens over the cover: the first loss is answered at once.
-    QVERIFY(cover.otherTakesFront());
-    QTRY_VERIFY(isFront(cover.window));
+    QVERIFY(cover.answerFirstLoss());
     QVERIFY(!cover.retry()->isActive());
 
     cover.clock.advance(secondsLater);
@@ -101,17 +107,14 @@ void tst_CoverKeeper::comesBackAtMostOnceASecond()
     QVERIFY(isFront(&cover.other));
     QVERIFY(cover.retry()->isActive());
 
-    cover.retryAt(first + CoverKeeper::minimumInterval);
+    cover.retryAt(cover.answeredAt + CoverKeeper::minimumInterval);
     QTRY_VERIFY(isFront(cover.window));
 }
 
 void tst_CoverKeeper::returnsFullScreenToItsScreen()
 {
     KeptCover cover;
-    QVERIFY(QTest::qWaitForWindowActive(cover.window));
-    const Date first = cover.clock.now();
-    QVERIFY(cover.otherTakesFront());
-    QTRY_VERIFY(isFront(cover.window));
+    QVERIFY(cover.answerFirstLoss());
 
     // Within the same second the window drops out of full screen onto the other screen.
     cover.clock.advance(0.2);
@@ -119,7 +122,7 @@ void tst_CoverKeeper::returnsFullScreenToItsScreen()
     cover.window->setGeometry(100, 100, 800, 600);
     QCOMPARE(cover.window->screen(), WindowHarness::screenAt(WindowHarness::left));
 
-    cover.retryAt(first + CoverKeeper::minimumInterval);
+    cover.retryAt(cover.answeredAt + CoverKeeper::minimumInterval);
     QTRY_VERIFY(cover.window->isFullScreen());
     QCOMPARE(cover.window->screen(), cover.screen);
     QCOMPARE(cover.window->geometry(), WindowHarness::right);
@@ -128,10 +131,7 @@ void tst_CoverKeeper::returnsFullScreenToItsScreen()
 void tst_CoverKeeper::staysAwayOnceDismissed()
 {
     KeptCover cover;
-    QVERIFY(QTest::qWaitForWindowActive(cover.window));
-    const Date first = cover.clock.now();
-    QVERIFY(cover.otherTakesFront());
-    QTRY_VERIFY(isFront(cover.window));
+    QVERIFY(cover.answerFirstLoss());
 
     // Out of full screen within the second, then closed before the second is up.
     cover.clock.advance(0.2);
@@ -139,7 +139,7 @@ void tst_CoverKeeper::staysAwayOnceDismissed()
     QVERIFY(cover.retry()->isActive());
     cover.window->dismiss();
 
-    cover.retryAt(first + CoverKeeper::minimumInterval);
+    cover.retryAt(cover.answeredAt + CoverKeeper::minimumInterval);
     QCoreApplication::processEvents();
     QVERIFY(cover.window);
     QVERIFY(!cover.window->isVisible());
