@@ -166,8 +166,20 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     QTest::newRow("elapsed 2^63") << QByteArray(
         R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1,
         "endedAt": 2, "practiceID": "breath", "elapsedSeconds": 9223372036854775808, "completed": true}])");
+    const auto sessionWithLiteral = [](const char *key, const QByteArray &literal) {
+        return '[' + withLiteral(sessionObject(), key, literal) + ']';
+    };
+    // Both round to -2^63 as doubles, which is in range.
+    QTest::newRow("elapsed -2^63 - 1") << sessionWithLiteral("elapsedSeconds", "-9223372036854775809");
+    QTest::newRow("elapsed -2^63 - 1000") << sessionWithLiteral("elapsedSeconds", "-9223372036854776808");
     QTest::newRow("elapsed text") << arrayOf({sessionObjectWith("elapsedSeconds", "300")});
-    // Points in time are numbers.
+    // Points in time are numbers, within the years 1 to 9999.
+    QTest::newRow("start before year 1")
+        << arrayOf({sessionObjectWith("startedAt", Date::earliestSeconds - 0.001)});
+    QTest::newRow("end after year 9999")
+        << arrayOf({sessionObjectWith("endedAt", Date::latestSeconds + 0.001)});
+    QTest::newRow("start 1e300") << sessionWithLiteral("startedAt", "1e300");
+    QTest::newRow("end -1e308") << sessionWithLiteral("endedAt", "-1e308");
     QTest::newRow("start as text") << arrayOf({sessionObjectWith("startedAt", "2026-03-10T12:00:00Z")});
     QTest::newRow("end as Boolean") << arrayOf({sessionObjectWith("endedAt", true)});
     QTest::newRow("practice as number") << arrayOf({sessionObjectWith("practiceID", 1)});
@@ -214,6 +226,12 @@ void tst_BreakLog::readableHistory_data()
                                      << 1;
     QTest::newRow("smallest elapsed")
         << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;
+    QTest::newRow("start at the first instant of year 1")
+        << arrayOf({sessionObjectWith("startedAt", Date::earliestSeconds)}) << 1;
+    QTest::newRow("end at the close of year 9999")
+        << arrayOf({sessionObjectWith("endedAt", Date::latestSeconds)}) << 1;
+    QTest::newRow("beyond 64 bits under an unknown key")
+        << '[' + withLiteral(sessionObject(), "mood", "-9223372036854775809") + ']' << 1;
     QTest::newRow("no whitespace at all")
         << QJsonDocument(QJsonArray{sessionObject()}).toJson(QJsonDocument::Compact) << 1;
 }
