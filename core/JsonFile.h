@@ -13,7 +13,8 @@ namespace JsonFile {
 std::optional<QByteArray> read(const QString &path);
 
 /// Writes `bytes` atomically to `path`, creating its folder first. A file already there
-/// that `decodes` rejects is moved aside (see setAsideName) so no unreadable data is lost.
+/// that `decodes` rejects is moved aside (see setAsideName) so no unreadable data is lost;
+/// temporary files that an interrupted save of `path` left behind are removed.
 /// Returns the platform's description of a failure, nothing on success.
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
                              const std::function<bool(const QByteArray &)> &decodes);

@@ -6,6 +6,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -98,6 +99,9 @@ private Q_SLOTS:
 
     void unreadableHistoryIsSetAsideBeforeSave_data();
     void unreadableHistoryIsSetAsideBeforeSave();
+    void leftoversOfInterruptedSavesAreRemoved_data();
+    void leftoversOfInterruptedSavesAreRemoved();
+    void leftoverOfAKilledSaveGoesWithTheNext();
 
     void dataFolderLocation();
     void applicationSupportIsXdgDataHome();
@@ -401,6 +405,67 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
     history.prepend(session(10));
     QCOMPARE(BreakLog::save(history, path()), std::nullopt);
     QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("sessions.json")), aside);
+}
+
+void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<bool>("removed");
+
+    // Only the temporary names QSaveFile gives this file: its name, a dot, six ASCII letters.
+    QTest::newRow("temporary file") << "sessions.json.AbCdEf" << Item::file << true;
+    QTest::newRow("temporary file in lower case") << "sessions.json.zqxwvu" << Item::file << true;
+    QTest::newRow("five letters") << "sessions.json.AbCdE" << Item::file << false;
+    QTest::newRow("seven letters") << "sessions.json.AbCdEfG" << Item::file << false;
+    QTest::newRow("a digit") << "sessions.json.AbC1Ef" << Item::file << false;
+    QTest::newRow("set-aside copy") << "sessions.json.unreadable-20260310-120000" << Item::file << false;
+    QTest::newRow("another file's") << "settings.json.AbCdEf" << Item::file << false;
+    QTest::newRow("other letter case") << "Sessions.json.AbCdEf" << Item::file << false;
+    QTest::newRow("longer name") << "old-sessions.json.AbCdEf" << Item::file << false;
+    QTest::newRow("folder of that name") << "sessions.json.AbCdEf" << Item::folder << false;
+    QTest::newRow("link of that name") << "sessions.json.AbCdEf" << Item::danglingLink << false;
+}
+
+void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(Item, item);
+    QFETCH(bool, removed);
+
+    QCOMPARE(BreakLog::save({session(1)}, path()), std::nullopt);
+    const QString leftover = m_dir->filePath(name);
+    QVERIFY(make(leftover, item));
+
+    const QList<BreakSession> history{session(2), session(1)};
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+
+    QCOMPARE(BreakLog::load(path()), history);
+    const QFileInfo info(leftover);
+    QCOMPARE(info.exists() || info.isSymLink(), !removed);
+    QCOMPARE(entries(m_dir->path()).size(), removed ? 1 : 2);
+}
+
+void tst_BreakLog::leftoverOfAKilledSaveGoesWithTheNext()
+{
+    const QList<BreakSession> old{session(1), session(2)};
+    QCOMPARE(BreakLog::save(old, path()), std::nullopt);
+
+    // The writer stops just before its temporary file would replace the history; kill -9 it there.
+    QProcess writer;
+    writer.start(QStringLiteral(STALLED_SAVE_PROGRAM), {path()});
+    QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.errorString()));
+    const QString temporary = QFileInfo(QString::fromLocal8Bit(writer.readLine().trimmed())).fileName();
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(entries(m_dir->path()), (QStringList{"sessions.json", temporary}));
+    QCOMPARE(BreakLog::load(path()), old);
+
+    const QList<BreakSession> history{session(3), session(1), session(2)};
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(entries(m_dir->path()), QStringList{"sessions.json"});
+    QCOMPARE(BreakLog::load(path()), history);
 }
 
 void tst_BreakLog::dataFolderLocation()
