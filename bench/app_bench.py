@@ -3,7 +3,9 @@
 memory after 10 s, CPU and wakeups over an idle minute with the window open and closed.
 
 usage: app_bench.py <path to ostrel> [idle seconds]
+OSTREL_BENCH_LANGUAGE (an interface language such as "en"; the default language otherwise)
 """
+import json
 import os
 import shutil
 import statistics
@@ -28,6 +30,13 @@ def memory(pid):
             if key in ("Rss", "Pss"):
                 values[key] = int(rest.split()[0]) / 1024
     return values["Rss"], values["Pss"]
+
+
+def font_files(pid):
+    """The font files the process has mapped, by name."""
+    with open("/proc/%d/maps" % pid) as maps:
+        paths = {line.split(None, 5)[-1].strip() for line in maps}
+    return sorted(os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf")))
 
 
 def threads(pid):
@@ -79,6 +88,12 @@ def main():
                        XDG_CONFIG_HOME=os.path.join(home, ".config"),
                        XDG_CACHE_HOME=os.path.join(home, ".cache"))
     os.environ["DISPLAY"] = display.name
+    language = os.environ.get("OSTREL_BENCH_LANGUAGE")
+    if language:
+        data = os.path.join(home, ".local/share/Ostrel")
+        os.makedirs(data)
+        with open(os.path.join(data, "settings.json"), "w") as settings:
+            json.dump({"language": language}, settings)
     try:
         # Launch time: the first run creates the data files, the others start warm.
         launches = []
@@ -102,6 +117,7 @@ def main():
         time.sleep(10)
         rss, pss = memory(app.pid)
         print("window closed, after 10 s: RSS %.1f MB, PSS %.1f MB" % (rss, pss))
+        print("window closed, fonts mapped: " + ", ".join(font_files(app.pid)))
         cpu, wakes = idle(app.pid, idle_seconds)
         print("window closed, idle %.0f s: CPU %.3f %% of one core, %.2f wakeups/s" % (idle_seconds, cpu, wakes))
         app.terminate()

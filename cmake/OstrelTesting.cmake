@@ -5,6 +5,9 @@
 set(OSTREL_TEST_SESSION_BUS ${CMAKE_CURRENT_LIST_DIR}/../tests/support/session-bus.conf)
 cmake_path(NORMAL_PATH OSTREL_TEST_SESSION_BUS)
 set(OSTREL_PRIVATE_SESSION_BUS dbus-run-session --config-file=${OSTREL_TEST_SESSION_BUS} --)
+# A fontconfig setup (FONTCONFIG_FILE) whose generic families prefer the Han faces.
+set(OSTREL_HAN_FIRST_FONTS ${CMAKE_CURRENT_LIST_DIR}/../tests/support/han-first-fonts.conf)
+cmake_path(NORMAL_PATH OSTREL_HAN_FIRST_FONTS)
 
 function(ostrel_add_test name)
     cmake_parse_arguments(ARG "GUI;DBUS" "" "SOURCES;LIBS" ${ARGN})

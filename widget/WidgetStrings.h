@@ -3,21 +3,11 @@
 #include "AppSettings.h"
 #include "Date.h"
 
-#include <QHash>
 #include <QStringList>
 #include <QTimeZone>
 
-/// The widget's own texts in the five interface languages, independent of the application's tables.
+/// The widget's own texts in the five interface languages, independent of the application's.
 namespace WidgetStrings {
-
-using Table = QHash<QString, QString>;
-
-/// The fourteen texts of each language, built once on first use.
-const Table &english();
-const Table &simplifiedChinese();
-const Table &traditionalChinese();
-const Table &japanese();
-const Table &french();
 
 /// The language's text for `key`, else the English one, else the key itself.
 QString text(QStringView key, AppLanguage language);

@@ -1,8 +1,8 @@
 #include "WidgetText.h"
 
-#include <QFontDatabase>
+#include "ScriptFonts.h"
+
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QTextLayout>
 #include <cmath>
 
@@ -43,7 +43,8 @@ QList<Line> wrap(const QString &text, const QFont &font, const QPaintDevice &dev
 
 QFont font(const Style &style, const QPaintDevice &device, qreal scale)
 {
-    QFont font = style.monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : QGuiApplication::font();
+    QFont font = ScriptFonts::font(style.monospaced ? ScriptFonts::Design::monospaced
+                                                    : ScriptFonts::Design::proportional);
     // Point sizes keep fractions where pixel sizes do not; converted at the device's resolution
     // they give exactly the pixel size asked for.
     font.setPointSizeF(style.size * scale * 72.0 / qreal(device.logicalDpiY()));

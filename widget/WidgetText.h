@@ -18,7 +18,7 @@ struct Style
     qreal tracking = 0;
 };
 
-/// The desktop's UI font (or its fixed-pitch font) at the style's size on `device`.
+/// The UI font (or the monospaced one) at the style's size on `device`.
 QFont font(const Style &style, const QPaintDevice &device, qreal scale = 1);
 /// The natural one-line size of `text`.
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device);

@@ -2,15 +2,14 @@
 #include "DesktopColorScheme.h"
 #include "OstrelWidgetEntryView.h"
 #include "Provider.h"
+#include "WidgetCommandLine.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
 
-#include <QCommandLineParser>
 #include <QDBusConnection>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
-#include <cstdio>
 
 namespace {
 // The moment a rendered entry shows.
@@ -23,12 +22,6 @@ public:
 private:
     Date m_date;
 };
-
-int fail(const QString &message)
-{
-    std::fputs(qPrintable(message + u'\n'), stderr);
-    return 2;
-}
 
 // The desktop's preference, waiting briefly for the portal's first answer.
 WidgetTheme::ColorScheme settledColorScheme()
@@ -43,60 +36,38 @@ WidgetTheme::ColorScheme settledColorScheme()
     return scheme.colorScheme();
 }
 
-int render(const QString &file, WidgetFamily family, Date at)
+int render(const WidgetCommandLine &commandLine)
 {
-    const FixedClock clock(at);
+    const WidgetCommandLine::Render &request = *commandLine.render();
+    const FixedClock clock(request.at.value_or(Clock::system().now()));
     const OstrelEntry entry = Provider(clock).snapshot(false);
-    const QImage image = OstrelWidgetEntryView::render(entry, family, settledColorScheme(), qGuiApp->devicePixelRatio());
-    if (!image.save(file, "PNG"))
-        return fail(QStringLiteral("Cannot write %1").arg(file));
+    const QImage image = OstrelWidgetEntryView::render(entry, commandLine.family(), settledColorScheme(),
+                                                       qGuiApp->devicePixelRatio());
+    if (!image.save(request.file, "PNG"))
+        return commandLine.fail(QStringLiteral("Cannot write %1").arg(request.file));
     return 0;
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QGuiApplication application(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("ostrel-widget"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));
     QGuiApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+    WidgetCommandLine commandLine;
+    if (const std::optional<int> exitCode = commandLine.parse(CommandLine::arguments(argc, argv)))
+        return *exitCode;
+
+    QGuiApplication application(argc, argv);
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.kemb.ostrel.widget"));
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A quiet countdown to your next five-minute break."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption familyOption(QStringLiteral("family"), QStringLiteral("small, medium or large."),
-                                          QStringLiteral("family"), QStringLiteral("small"));
-    const QCommandLineOption renderOption(QStringLiteral("render"),
-                                          QStringLiteral("Draw the entry to a PNG file and exit."),
-                                          QStringLiteral("file"));
-    const QCommandLineOption atOption(QStringLiteral("at"),
-                                      QStringLiteral("With --render: the moment to draw (ISO 8601)."),
-                                      QStringLiteral("time"));
-    parser.addOptions({familyOption, renderOption, atOption});
-    parser.process(application);
-
-    const std::optional<WidgetFamily> family = widgetFamilyFromName(parser.value(familyOption));
-    if (!family)
-        return fail(QStringLiteral("Unknown family \"%1\": use small, medium or large.").arg(parser.value(familyOption)));
-
-    if (parser.isSet(renderOption)) {
-        Date at = Clock::system().now();
-        if (parser.isSet(atOption)) {
-            const QDateTime time = QDateTime::fromString(parser.value(atOption), Qt::ISODateWithMs);
-            if (!time.isValid())
-                return fail(QStringLiteral("Cannot read the time \"%1\".").arg(parser.value(atOption)));
-            at = Date::fromDateTime(time);
-        }
-        return render(parser.value(renderOption), *family, at);
-    }
+    if (commandLine.render())
+        return render(commandLine);
 
     WidgetHost host(Clock::system());
     // Without a session bus the widget keeps to its reload schedule.
     host.listen(QDBusConnection::sessionBus());
     const DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    WidgetWindow window(host, colorScheme, Clock::system(), *family);
+    WidgetWindow window(host, colorScheme, Clock::system(), commandLine.family());
     window.showOnDesktop();
     return QGuiApplication::exec();
 }

@@ -4,7 +4,7 @@
 #include "Localization.h"
 #include "Theme.h"
 
-#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -181,8 +181,8 @@ void paintText(QPainter &painter, const QRectF &frame, const QuietDial::Geometry
                const QString &status)
 {
     const QPaintDevice *device = painter.device();
-    const QFont timeFont = sizedFont(QFontDatabase::systemFont(QFontDatabase::FixedFont),
-                                     geometry.timeFontSize, QFont::Light, timeLetterSpacing, device);
+    const QFont timeFont =
+        sizedFont(Theme::mono(), geometry.timeFontSize, QFont::Light, timeLetterSpacing, device);
     const QFont statusFont =
         sizedFont(Theme::font(12), geometry.statusFontSize, QFont::Medium, statusLetterSpacing, device);
     const qreal timeHeight = QFontMetricsF(timeFont, device).height();
@@ -334,15 +334,14 @@ QString QuietDial::timeString(double seconds)
 QString QuietDial::spokenTime(qint64 seconds, AppLanguage language)
 {
     const qint64 s = std::max<qint64>(seconds, 0);
-    return Localization::format(Localization::text(u"time.spoken", language), language,
-                                {QVariant(s / 60), QVariant(s % 60)});
+    return Localization::text(u"time.spoken", language).arg(s / 60).arg(s % 60);
 }
 
 QString QuietDial::accessibilityLabel() const
 {
     const qint64 seconds = secondsRoundedUp(currentReading().remaining);
-    return Localization::format(Localization::text(u"dial.accessibility", m_language), m_language,
-                                {spokenTime(seconds, m_language), m_status});
+    return Localization::text(u"dial.accessibility", m_language)
+        .arg(spokenTime(seconds, m_language), m_status);
 }
 
 QSize QuietDial::sizeHint() const

@@ -160,8 +160,7 @@ void AboutPage::retranslate()
     // Without a version the line is left out, not left empty.
     const QString version = QCoreApplication::applicationVersion();
     m_version->setVisible(!version.isEmpty());
-    m_version->setText(
-        version.isEmpty() ? QString() : Localization::format(text(u"about.version"), *m_language, {version}));
+    m_version->setText(version.isEmpty() ? QString() : text(u"about.version").arg(version));
 }
 
 void AboutPage::refresh()

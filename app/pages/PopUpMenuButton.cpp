@@ -18,6 +18,9 @@ PopUpMenuButton::PopUpMenuButton(QWidget *parent)
 {
     setFont(Theme::font(int(fontSize)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // The layout gives the field its width. Measuring every item would open the Han face for
+    // the language names alone in an English interface, long before the list is shown.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 QSize PopUpMenuButton::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include "AppModel.h"
 #include "Localization.h"
+#include "PageFonts.h"
 #include "QuietCapsuleButton.h"
 #include "SectionTitle.h"
 #include "SettingPresetPill.h"
@@ -10,22 +11,8 @@
 #include "Theme.h"
 #include "ThemedLabel.h"
 
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-
-namespace {
-
-/// The stepper label's face: monospaced, so the text keeps its width as the digits change.
-QFont stepperLabelFont()
-{
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(13);
-    font.setWeight(QFont::Medium);
-    return font;
-}
-
-} // namespace
 
 ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
@@ -33,7 +20,8 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
     , m_title(new SectionTitle(QString(), QString()))
     , m_testReminder(new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::tinted, 7, 12))
     , m_customTitle(new ThemedLabel(QString(), Theme::font(13, QFont::Medium), Theme::ink))
-    , m_stepperLabel(new ThemedLabel(QString(), stepperLabelFont(), Theme::ink))
+    // Monospaced, so the text keeps its width as the digits change.
+    , m_stepperLabel(new ThemedLabel(QString(), PageFonts::monospaced(13, QFont::Medium), Theme::ink))
     , m_stepper(new Stepper(int(AppSettings::minimumReminderIntervalMinutes),
                             int(AppSettings::maximumReminderIntervalMinutes)))
     , m_hint(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
@@ -92,7 +80,7 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
 
 QString ReminderIntervalCard::minutesText(qint64 minutes, AppLanguage language)
 {
-    return Localization::format(Localization::text(u"settings.minutes", language), language, {minutes});
+    return Localization::text(u"settings.minutes", language).arg(minutes);
 }
 
 void ReminderIntervalCard::refresh()

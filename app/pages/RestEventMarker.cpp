@@ -36,8 +36,7 @@ RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLa
 void RestEventMarker::setLanguage(AppLanguage language)
 {
     m_language = language;
-    setToolTip(Localization::format(Localization::text(u"schedule.help", language), language,
-                                    {QString::fromLatin1(m_event.time)}));
+    setToolTip(Localization::text(u"schedule.help", language).arg(QLatin1StringView(m_event.time)));
     resize(sizeHint().width(), markerHeight);
     update();
 }

@@ -60,8 +60,8 @@ QString SchedulePage::nextDetailText(const AppSettings &settings)
         return Localization::text(u"today.reminderOff", language);
     if (settings.quietHoursEnabled) {
         const auto quietHours = settings.quietHours();
-        return Localization::format(Localization::text(u"schedule.quietOn", language), language,
-                                    {quietHours ? quietHours->display() : QString()});
+        return Localization::text(u"schedule.quietOn", language)
+            .arg(quietHours ? quietHours->display() : QString());
     }
     return Localization::text(u"schedule.quietOff", language);
 }

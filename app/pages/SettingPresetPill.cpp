@@ -3,7 +3,6 @@
 #include "KitPainting.h"
 #include "Theme.h"
 
-#include <QFontDatabase>
 #include <QPainter>
 #include <cmath>
 
@@ -17,8 +16,7 @@ SettingPresetPill::SettingPresetPill(const QString &title, bool monospaced, QWid
     , m_selection(selectionDurationMs)
 {
     setText(title);
-    QFont font =
-        monospaced ? QFontDatabase::systemFont(QFontDatabase::FixedFont) : Theme::font(int(fontSize));
+    QFont font = monospaced ? Theme::mono() : Theme::font(int(fontSize));
     font.setPixelSize(int(fontSize));
     font.setWeight(QFont::Medium);
     setFont(font);

@@ -109,9 +109,8 @@ void SidebarView::refresh()
 
     // The user's calendar, as the model's own day questions use.
     const DailySummary today(m_model.now(), m_model.sessions(), m_model.timeZoneProvider().timeZone());
-    const QString figures = Localization::format(text(u"sidebar.times"), language, {today.completedCount}) +
-                            QStringLiteral(" · ") +
-                            Localization::format(text(u"settings.minutes"), language, {today.minutes});
+    const QString figures = text(u"sidebar.times").arg(today.completedCount) + QStringLiteral(" · ") +
+                            text(u"settings.minutes").arg(today.minutes);
     m_todayCard->setContent(text(u"sidebar.todayBreaks"), figures, today.completedCount >= 1);
     m_promise->setText(text(u"sidebar.promise"));
 }

@@ -292,7 +292,7 @@ void TodayPage::refresh()
     m_dial->setStatus(active ? m_model.timerStatusText() : text(u"dial.status"));
     m_dial->setRunning(running);
     m_dial->setLanguage(language);
-    m_practiceLine->setText(Localization::format(text(u"today.nowPractice"), language, {practiceTitle}));
+    m_practiceLine->setText(text(u"today.nowPractice").arg(practiceTitle));
     m_mainButton->setText(text(active ? u"today.return" : u"today.start"));
 
     m_nextTitle->setTitle(text(u"today.nextTitle"));
@@ -305,8 +305,7 @@ void TodayPage::refresh()
     m_clockText->setText(
         reminders ? locale.toString(m_model.nextBreakDate().toDateTime(zone).time(), u"HH:mm") : offClock);
     m_clockText->setColor(reminders ? Theme::ink : Theme::secondary);
-    m_intervalText->setText(
-        Localization::format(text(u"today.everyMinutes"), language, {settings.reminderIntervalMinutes}));
+    m_intervalText->setText(text(u"today.everyMinutes").arg(settings.reminderIntervalMinutes));
     m_quietNotice->setText(text(u"today.quietDelayed"));
     m_quietNotice->setVisible(reminders && m_model.reminderDeferredByQuietHours());
     m_reminderStatus->setText(text(reminderStatusKey(settings)));

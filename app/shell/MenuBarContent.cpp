@@ -47,13 +47,12 @@ void MenuBarContent::refresh()
     const bool remindersOn = m_model.settings().remindersEnabled;
 
     if (active) {
-        m_status->setText(
-            Localization::format(text(u"menu.restStatus"), language, {m_model.timerStatusText()}));
-        m_remaining->setText(Localization::format(
-            text(u"menu.remaining"), language, {QuietDial::spokenTime(timer.remainingSeconds(), language)}));
+        m_status->setText(text(u"menu.restStatus").arg(m_model.timerStatusText()));
+        m_remaining->setText(
+            text(u"menu.remaining").arg(QuietDial::spokenTime(timer.remainingSeconds(), language)));
     } else if (remindersOn) {
-        m_status->setText(Localization::format(text(u"menu.reminderRemaining"), language,
-                                               {reminderCountdown(m_model.reminderRemainingSeconds())}));
+        m_status->setText(
+            text(u"menu.reminderRemaining").arg(reminderCountdown(m_model.reminderRemainingSeconds())));
     } else {
         m_status->setText(text(u"menu.reminderOff"));
     }

@@ -65,6 +65,12 @@ MenuBarLabel::MenuBarLabel(AppModel &model, MenuBarContent &menu, QObject *paren
     refresh();
     if (!icon().isNull())
         m_tray->show();
+    // Without a tray nothing of Ostrel shows once its window is closed; say how to get it back.
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        qInfo(
+            "ostrel: the desktop has no tray to show Ostrel's icon in. Closing the window leaves Ostrel "
+            "running: start Ostrel again, click its desktop widget or run \"ostrel ostrel://open\" to bring "
+            "the window back.");
 }
 
 std::optional<QString> MenuBarLabel::text(const AppModel &model)

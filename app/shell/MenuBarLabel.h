@@ -10,7 +10,8 @@ class QSystemTrayIcon;
 
 /// The tray icon standing for the menu-bar extra. Tray hosts show icons, not text, so the
 /// label's countdown becomes the icon's tooltip and the icon is always the "MenuBarIcon" mark.
-/// Where the desktop has no tray nothing shows, and everything else works.
+/// Where the desktop has no tray nothing shows, and everything else works; the label says so once
+/// on standard error.
 class MenuBarLabel final : public QObject
 {
     Q_OBJECT

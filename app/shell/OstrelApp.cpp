@@ -17,15 +17,21 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmapCache>
+#include <QUrl>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
-void OstrelApp::configureApplication()
+void OstrelApp::configureNames()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Ostrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(OSTREL_VERSION));
+}
+
+void OstrelApp::configureApplication()
+{
+    configureNames();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel"));
     // Ties the windows to the desktop entry (taskbar grouping, Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral("app.kemb.ostrel"));
@@ -37,20 +43,31 @@ QIcon OstrelApp::applicationIcon()
     // The program's own icons, installed beside it (or in the build tree), at every size.
     const QString folder = InstalledData::directory(QStringLiteral("icons/hicolor"));
     if (folder.isEmpty())
-        return QIcon::fromTheme(QStringLiteral("app.kemb.ostrel"));
+        return QIcon::fromTheme(QLatin1StringView(iconName));
     const QDir hicolor(folder);
     QIcon icon;
     for (const QString &size : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
-        const QString file = hicolor.filePath(size + QStringLiteral("/apps/app.kemb.ostrel.png"));
+        const QString file = hicolor.filePath(size + QStringLiteral("/apps/") + QLatin1StringView(iconName) +
+                                              QStringLiteral(".png"));
         if (QFileInfo::exists(file))
             icon.addFile(file);
     }
     return icon;
 }
 
+QString OstrelApp::notificationIcon()
+{
+    // A file, so that the icon shows also where the program is not installed into the icon theme.
+    const QString folder = InstalledData::directory(QStringLiteral("icons/hicolor/128x128/apps"));
+    const QString file = QDir(folder).filePath(QLatin1StringView(iconName) + QStringLiteral(".png"));
+    if (!folder.isEmpty() && QFileInfo::exists(file))
+        return QUrl::fromLocalFile(file).toString();
+    return QLatin1StringView(iconName);
+}
+
 AppModel::Services OstrelApp::realServices()
 {
-    AppModel::Services services = AppServices::real();
+    AppModel::Services services = AppServices::real(notificationIcon());
     services.reminderWindow = std::make_unique<BreakReminderWindowController>(*services.clock);
     services.restWindow = std::make_unique<FullScreenRestWindowController>(*services.clock);
     services.appearance = std::make_unique<Appearance>();
@@ -63,9 +80,18 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
     QGuiApplication::setQuitOnLastWindowClosed(false);
     if (!services.activator)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
+    services.notifications->onNotificationOpened = [this] { openMainWindow(); };
     m_model = std::make_unique<AppModel>(std::move(services));
+    // Menus and the other platform controls draw in the application font.
+    const auto setApplicationFont = [] {
+        QApplication::setFont(ScriptFonts::font(ScriptFonts::Design::proportional));
+    };
     ScriptFonts::apply(m_model->settings().language);
-    connect(m_model.get(), &AppModel::changed, this, [this] { ScriptFonts::apply(m_model->settings().language); });
+    setApplicationFont();
+    connect(m_model.get(), &AppModel::changed, this, [this, setApplicationFont] {
+        if (ScriptFonts::apply(m_model->settings().language))
+            setApplicationFont();
+    });
 
     m_menuBarContent = std::make_unique<MenuBarContent>(*m_model);
     connect(m_menuBarContent.get(), &MenuBarContent::openRequested, this, &OstrelApp::openMainWindow);

@@ -20,10 +20,17 @@ class OstrelApp final : public QObject
     Q_DISABLE_COPY_MOVE(OstrelApp)
 
 public:
+    /// The application's name and version; they may be set before the application object.
+    static void configureNames();
     /// Names, version and icon of the process; call once, right after the application object.
     static void configureApplication();
+    /// The name of the application's icon in the icon theme, as the desktop entry gives it.
+    static constexpr auto iconName = "app.kemb.ostrel";
+
     /// The application icon at every size it ships in.
     static QIcon applicationIcon();
+    /// The icon that the notifications show: the shipped file as a file:// URL, else the theme's.
+    static QString notificationIcon();
 
     /// The desktop's facilities, the reminder overlay and full-screen rest windows, and the
     /// appearance switch.
@@ -40,7 +47,8 @@ public:
     MenuBarContent &menuBarContent() const { return *m_menuBarContent; }
     MenuBarLabel &menuBarLabel() const { return *m_menuBarLabel; }
 
-    /// Opens the main window if it is closed, brings it forward and activates it.
+    /// Opens the main window if it is closed, brings it forward and activates it; so does a click
+    /// on any of the application's notifications.
     void openMainWindow();
 
 private:

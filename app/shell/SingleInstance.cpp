@@ -4,13 +4,28 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDir>
 
-SingleInstance::SingleInstance(const QDBusConnection &bus, QObject *parent)
+SingleInstance::SingleInstance(const QDBusConnection &bus, const QString &lockFolder, QObject *parent)
     : QObject(parent)
     , m_bus(bus)
+    , m_lock(lockFolder)
 {}
 
 SingleInstance::Role SingleInstance::start(const QStringList &uris)
+{
+    const Role role = claimName(uris);
+    if (role != Role::primary || m_lock.tryLock())
+        return role;
+    releaseName();
+    const QString lockFile = QDir::toNativeSeparators(m_lock.filePath());
+    const qint64 holder = m_lock.holder();
+    m_error =
+        holder > 0 ? QStringLiteral("process %1 holds %2").arg(QString::number(holder), lockFile) : lockFile;
+    return Role::lockedByAnother;
+}
+
+SingleInstance::Role SingleInstance::claimName(const QStringList &uris)
 {
     if (!m_bus.isConnected())
         return Role::primary;
@@ -18,7 +33,9 @@ SingleInstance::Role SingleInstance::start(const QStringList &uris)
     // name is ours finds it.
     new AppDelegate(this);
     const QString path = QLatin1StringView(objectPath);
-    m_bus.registerObject(path, this, QDBusConnection::ExportAdaptors);
+    if (!m_bus.registerObject(path, this, QDBusConnection::ExportAdaptors))
+        qWarning("ostrel: cannot offer %s on the session bus: %s", objectPath,
+                 qPrintable(m_bus.lastError().message()));
     const QString name = QLatin1StringView(serviceName);
     if (m_bus.registerService(name))
         return Role::primary;
@@ -27,6 +44,14 @@ SingleInstance::Role SingleInstance::start(const QStringList &uris)
     if (!m_bus.interface()->isServiceRegistered(name))
         return Role::primary;
     return forward(uris) ? Role::forwarded : Role::unreachable;
+}
+
+void SingleInstance::releaseName()
+{
+    if (!m_bus.isConnected())
+        return;
+    m_bus.unregisterService(QLatin1StringView(serviceName));
+    m_bus.unregisterObject(QLatin1StringView(objectPath));
 }
 
 bool SingleInstance::forward(const QStringList &uris)

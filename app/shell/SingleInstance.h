@@ -1,11 +1,14 @@
 #pragma once
 
+#include "InstanceLock.h"
+
 #include <QDBusConnection>
 #include <QObject>
 #include <QStringList>
 
 /// One Ostrel process per desktop session: the first claims the session-bus name and answers
-/// org.freedesktop.Application there; later ones hand their request to it and stop.
+/// org.freedesktop.Application there; later ones hand their request to it and stop. The one that
+/// runs also holds the instance lock, which stops a start that shares no bus with it.
 class SingleInstance final : public QObject
 {
     Q_OBJECT
@@ -24,21 +27,29 @@ public:
         forwarded,
         /// Another process holds the name but did not answer.
         unreachable,
+        /// Another process runs it out of reach of this bus: it holds the instance lock.
+        lockedByAnother,
     };
 
+    /// `lockFolder` is where the instance lock lives.
     explicit SingleInstance(const QDBusConnection &bus = QDBusConnection::sessionBus(),
+                            const QString &lockFolder = InstanceLock::defaultFolder(),
                             QObject *parent = nullptr);
 
     /// Claims the name; when another process holds it, forwards `uris` to it (Open), or a plain
-    /// reopen (Activate) when there are none.
+    /// reopen (Activate) when there are none. Whoever is left to run takes the instance lock.
     Role start(const QStringList &uris);
 
-    /// The reason forwarding failed, after start() returned unreachable.
+    /// Why this process does not run: the failed call after unreachable, the lock's holder
+    /// after lockedByAnother.
     const QString &error() const { return m_error; }
 
 private:
+    Role claimName(const QStringList &uris);
+    void releaseName();
     bool forward(const QStringList &uris);
 
     QDBusConnection m_bus;
+    InstanceLock m_lock;
     QString m_error;
 };

@@ -1,3 +1,4 @@
+#include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "OstrelApp.h"
 #include "SingleInstance.h"
@@ -7,17 +8,25 @@
 
 int main(int argc, char **argv)
 {
+    OstrelApp::configureNames();
+    AppCommandLine commandLine;
+    if (const std::optional<int> exitCode = commandLine.parse(CommandLine::arguments(argc, argv)))
+        return *exitCode;
+
     QApplication application(argc, argv);
     OstrelApp::configureApplication();
 
-    // Any arguments are links handed over by the desktop, such as "ostrel://open".
-    const QStringList uris = application.arguments().mid(1);
     SingleInstance instance;
-    switch (instance.start(uris)) {
+    switch (instance.start(commandLine.links())) {
     case SingleInstance::Role::forwarded:
         return 0;
     case SingleInstance::Role::unreachable:
         std::fprintf(stderr, "ostrel: the running instance did not answer: %s\n",
+                     qPrintable(instance.error()));
+        return 1;
+    case SingleInstance::Role::lockedByAnother:
+        std::fprintf(stderr,
+                     "ostrel: Ostrel is already running and shares no session bus with this start (%s)\n",
                      qPrintable(instance.error()));
         return 1;
     case SingleInstance::Role::primary:
@@ -25,6 +34,6 @@ int main(int argc, char **argv)
     }
 
     OstrelApp ostrel(OstrelApp::realServices());
-    AppDelegate::open(uris);
+    AppDelegate::open(commandLine.links());
     return application.exec();
 }

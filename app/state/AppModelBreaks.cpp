@@ -159,8 +159,7 @@ void AppModel::scheduleCompletionNotification()
     const Date fireDate = m_timer->deadline().value_or(currentTime() + m_timer->state().remaining);
     const NotificationContent content{
         text(u"notification.complete.title"),
-        Localization::format(text(u"notification.complete.body"), m_settings.language,
-                             {practiceTitle(currentPractice().id)}),
+        text(u"notification.complete.body").arg(practiceTitle(currentPractice().id)),
         m_settings.soundEnabled,
     };
     m_notifications->schedule(content, QLatin1StringView(NotificationCenter::completionIdentifier), fireDate);

@@ -55,8 +55,7 @@ void AppModel::scheduleReminderNotification(Date at)
     // The selected practice, not a running break's.
     const NotificationContent content{
         text(u"notification.next.title"),
-        Localization::format(text(u"notification.next.body"), m_settings.language,
-                             {practiceTitle(Practice::with(m_settings.selectedPracticeID).id)}),
+        text(u"notification.next.body").arg(practiceTitle(Practice::with(m_settings.selectedPracticeID).id)),
         m_settings.soundEnabled,
     };
     m_notifications->schedule(content, QLatin1StringView(NotificationCenter::reminderIdentifier), at);

@@ -195,7 +195,7 @@ void AppModel::saveSessions()
 void AppModel::showError(QStringView key, const QString &description)
 {
     // The message stays until another replaces it or a login-item change succeeds.
-    assign(m_loginItemMessage, std::optional(Localization::format(text(key), m_settings.language, {description})));
+    assign(m_loginItemMessage, std::optional(text(key).arg(description)));
 }
 
 void AppModel::applyThemePreference()

@@ -8,10 +8,10 @@
 
 namespace AppServices {
 
-AppModel::Services real()
+AppModel::Services real(const QString &applicationIcon)
 {
     AppModel::Services services;
-    auto notifications = std::make_unique<NotificationService>(*services.clock);
+    auto notifications = std::make_unique<NotificationService>(*services.clock, applicationIcon);
     auto wakeSource = std::make_unique<LogindWakeSource>();
     // The pending notifications' timers stood still during sleep.
     QObject::connect(wakeSource.get(), &WakeSource::didWake, notifications.get(),

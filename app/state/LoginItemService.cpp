@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -22,6 +23,48 @@ QString LoginItemService::defaultAutostartDirectory()
 QString LoginItemService::installedProgram()
 {
     return QStringLiteral(OSTREL_INSTALL_FULL_BINDIR "/ostrel");
+}
+
+QString LoginItemService::launchedProgram(const QString &running, const QString &installed)
+{
+    const QString installedTarget = QFileInfo(installed).canonicalFilePath();
+    if (!installedTarget.isEmpty() && installedTarget == QFileInfo(running).canonicalFilePath())
+        return installed;
+    return running;
+}
+
+QString LoginItemService::execArgument(const QString &program)
+{
+    // Inside the quotes ", `, $ and \ take a backslash; the value's own escapes then double every
+    // backslash and spell out control characters; a literal % is written %%.
+    QString value = QStringLiteral("\"");
+    for (const QChar c : program) {
+        switch (c.unicode()) {
+        case u'"':
+        case u'`':
+        case u'$':
+            value += QStringLiteral("\\\\") + c;
+            break;
+        case u'\\':
+            value += QStringLiteral("\\\\\\\\");
+            break;
+        case u'%':
+            value += QStringLiteral("%%");
+            break;
+        case u'\n':
+            value += QStringLiteral("\\n");
+            break;
+        case u'\t':
+            value += QStringLiteral("\\t");
+            break;
+        case u'\r':
+            value += QStringLiteral("\\r");
+            break;
+        default:
+            value += c;
+        }
+    }
+    return value + u'"';
 }
 
 QString LoginItemService::entryPath() const
@@ -67,13 +110,13 @@ std::optional<QString> LoginItemService::writeEntry() const
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return file.errorString();
-    // A path with spaces must be quoted in Exec.
-    const QString exec = m_program.contains(u' ') ? u'"' + m_program + u'"' : m_program;
     QTextStream stream(&file);
     stream << "[Desktop Entry]\n"
            << "Type=Application\n"
            << "Name=Ostrel\n"
-           << "Exec=" << exec << '\n'
+           << "Comment=" << comment << '\n'
+           << "Icon=" << iconName << '\n'
+           << "Exec=" << execArgument(m_program) << '\n'
            << "Terminal=false\n"
            << "X-GNOME-Autostart-enabled=true\n";
     stream.flush();

@@ -29,6 +29,9 @@ public:
 
     virtual ~NotificationCenter() = default;
 
+    /// Runs, in a posted task, when the user opens any delivered notification of the application,
+    /// before onNextBreakReminder for a reminder.
+    std::function<void()> onNotificationOpened;
     /// Runs, in a posted task, when the user opens a delivered reminder notification.
     std::function<void()> onNextBreakReminder;
 

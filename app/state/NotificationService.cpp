@@ -2,6 +2,7 @@
 
 #include "Localization.h"
 
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -15,16 +16,26 @@ namespace {
 constexpr auto defaultAction = "default";
 } // namespace
 
-NotificationService::NotificationService(const Clock &clock, const QDBusConnection &bus, QObject *parent)
+NotificationService::NotificationService(const Clock &clock, QString applicationIcon,
+                                         const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_applicationIcon(std::move(applicationIcon))
     , m_bus(bus)
 {
+    if (!m_bus.isConnected())
+        return;
     // QDBusConnection::connect only takes slots by name.
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
-                  QStringLiteral("ActionInvoked"), this, SLOT(handleActionInvoked(uint, QString)));
-    m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
-                  QStringLiteral("NotificationClosed"), this, SLOT(handleNotificationClosed(uint, uint)));
+    if (!m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
+                       QLatin1StringView(interfaceName), QStringLiteral("ActionInvoked"), this,
+                       SLOT(handleActionInvoked(uint, QString))))
+        qWarning("ostrel: clicks on notifications cannot be followed: %s",
+                 qPrintable(m_bus.lastError().message()));
+    if (!m_bus.connect(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
+                       QLatin1StringView(interfaceName), QStringLiteral("NotificationClosed"), this,
+                       SLOT(handleNotificationClosed(uint, uint))))
+        qWarning("ostrel: closed notifications cannot be followed: %s",
+                 qPrintable(m_bus.lastError().message()));
 }
 
 void NotificationService::schedule(const NotificationContent &content, const QString &identifier, Date at)
@@ -120,13 +131,15 @@ void NotificationService::post(const NotificationContent &content, const QString
         hints.insert(QStringLiteral("sound-name"), QLatin1StringView(defaultSoundName));
     else
         hints.insert(QStringLiteral("suppress-sound"), true);
+    // Lets the desktop group the notification with the application and find its icon and name.
+    hints.insert(QStringLiteral("desktop-entry"), QLatin1StringView(desktopEntry));
     // The "default" action is what a click on the notification invokes.
     const QStringList actions{QLatin1StringView(defaultAction), QString()};
 
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
                                                        QLatin1StringView(interfaceName), QStringLiteral("Notify"));
-    call << QLatin1StringView(applicationName).toString() << uint(0) << QString() << content.title << content.body
-         << actions << hints << int(-1);
+    call << QLatin1StringView(applicationName).toString() << uint(0) << m_applicationIcon << content.title
+         << content.body << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier](QDBusPendingCallWatcher *w) {
         w->deleteLater();
@@ -144,16 +157,17 @@ void NotificationService::handleActionInvoked(uint notificationId, const QString
         return;
     const bool isReminder = *found == QLatin1StringView(reminderIdentifier);
     m_delivered.erase(found);
-    // Only opening a reminder matters, and it reaches the model in a posted task.
-    if (isReminder) {
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                if (onNextBreakReminder)
-                    onNextBreakReminder();
-            },
-            Qt::QueuedConnection);
-    }
+    // Every click leads to the application; opening a reminder also reaches the model. Both run in
+    // a posted task, the window first, so that an overlay shown for the reminder stays in front.
+    QMetaObject::invokeMethod(
+        this,
+        [this, isReminder] {
+            if (onNotificationOpened)
+                onNotificationOpened();
+            if (isReminder && onNextBreakReminder)
+                onNextBreakReminder();
+        },
+        Qt::QueuedConnection);
 }
 
 void NotificationService::handleNotificationClosed(uint notificationId, uint /*reason*/)

@@ -23,12 +23,16 @@ public:
     static constexpr auto objectPath = "/org/freedesktop/Notifications";
     static constexpr auto interfaceName = "org.freedesktop.Notifications";
     static constexpr auto applicationName = "Ostrel";
+    /// The desktop entry the notifications belong to, without ".desktop".
+    static constexpr auto desktopEntry = "app.kemb.ostrel";
     /// The sound theme's name for the desktop's default notification sound.
     static constexpr auto defaultSoundName = "message-new-instant";
 
-    /// `clock` must outlive the service.
-    explicit NotificationService(const Clock &clock, const QDBusConnection &bus = QDBusConnection::sessionBus(),
-                                 QObject *parent = nullptr);
+    /// `clock` must outlive the service. `applicationIcon` is what the notifications show as the
+    /// application's icon: a file:// URL or an icon theme's name.
+    NotificationService(const Clock &clock, QString applicationIcon,
+                        const QDBusConnection &bus = QDBusConnection::sessionBus(),
+                        QObject *parent = nullptr);
 
     void schedule(const NotificationContent &content, const QString &identifier, Date at) override;
     void removePending(const QString &identifier) override;
@@ -59,6 +63,7 @@ private:
     void post(const NotificationContent &content, const QString &identifier);
 
     const Clock &m_clock;
+    QString m_applicationIcon;
     QDBusConnection m_bus;
     QHash<QString, Pending> m_pending;
     /// Server ids of delivered notifications, so a click finds its identifier.

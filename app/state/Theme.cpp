@@ -1,7 +1,7 @@
 #include "Theme.h"
 
-#include <QFontDatabase>
-#include <QGuiApplication>
+#include "ScriptFonts.h"
+
 #include <atomic>
 
 namespace {
@@ -9,7 +9,7 @@ std::atomic_bool darkAppearance{false};
 
 QFont monospaced(int pixelSize)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = ScriptFonts::font(ScriptFonts::Design::monospaced);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);
     return font;
@@ -42,21 +42,20 @@ void setDark(bool dark)
     darkAppearance.store(dark, std::memory_order_relaxed);
 }
 
+// Built at each call: the Han face follows the interface language.
 QFont mono()
 {
-    static const QFont font = monospaced(12);
-    return font;
+    return monospaced(12);
 }
 
 QFont monoSmall()
 {
-    static const QFont font = monospaced(11);
-    return font;
+    return monospaced(11);
 }
 
 QFont font(int pixelSize, QFont::Weight weight)
 {
-    QFont font = QGuiApplication::font();
+    QFont font = ScriptFonts::font(ScriptFonts::Design::proportional);
     font.setPixelSize(pixelSize);
     font.setWeight(weight);
     return font;

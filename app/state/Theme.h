@@ -53,7 +53,7 @@ void setDark(bool dark);
 /// The monospaced UI font at 12 and 11 pixels.
 QFont mono();
 QFont monoSmall();
-/// The desktop's UI font at `pixelSize`, with `weight`.
+/// The UI font at `pixelSize`, with `weight`.
 QFont font(int pixelSize, QFont::Weight weight = QFont::Normal);
 
 } // namespace Theme

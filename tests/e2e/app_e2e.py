@@ -12,21 +12,11 @@ import sys
 import tempfile
 import time
 
+from checklist import check, summary
 from xsession import X11, Display, main_window, poll, press
 
 TIMEOUT = 20.0
-failures = []
-passes = 0
-
-
-def check(name, condition, detail=""):
-    global passes
-    if condition:
-        passes += 1
-        print("PASS  " + name)
-    else:
-        failures.append(name)
-        print("FAIL  " + name + (": " + detail if detail else ""))
+NO_TRAY = "the desktop has no tray"
 
 
 def geometry(window):
@@ -58,9 +48,15 @@ def main():
     def launch(*arguments, env=environment):
         return subprocess.run([ostrel, *arguments], env=env, timeout=TIMEOUT, capture_output=True, text=True)
 
+    def errors(log):
+        with open(log, encoding="utf-8") as text:
+            return text.read()
+
     try:
         have_bus = bool(os.environ.get("DBUS_SESSION_BUS_ADDRESS"))
-        app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
+        app_log = os.path.join(home, "ostrel.log")
+        with open(app_log, "w") as log:
+            app = subprocess.Popen([ostrel], env=environment, stderr=log)
         window = poll("the main window", lambda: main_window(app.pid))
         width, height = geometry(window)
         check("main window opens at 1120 points wide and at least 760 high", width == 1120 and height >= 760,
@@ -111,6 +107,26 @@ def main():
         poll("the process to quit", lambda: app.poll() is not None)
         check("Ctrl+Q quits with status 0", app.returncode == 0, str(app.returncode))
         app = None
+        check("with no tray on the display it says so once, on standard error",
+              errors(app_log).count(NO_TRAY) == 1, errors(app_log))
+
+        if shutil.which("trayer"):
+            tray = subprocess.Popen(["trayer", "--edge", "top", "--width", "10"], env=environment,
+                                    stderr=subprocess.DEVNULL)
+            try:
+                poll("the tray", lambda: x11.selection_owner("_NET_SYSTEM_TRAY_S0"))
+                with open(app_log, "w") as log:
+                    app = subprocess.Popen([ostrel], env=environment, stderr=log)
+                window = poll("the window beside a tray", lambda: main_window(app.pid))
+                press(window, "ctrl+q")
+                poll("the process beside a tray to quit", lambda: app.poll() is not None)
+                app = None
+                check("with a tray it says nothing of it", NO_TRAY not in errors(app_log), errors(app_log))
+            finally:
+                tray.terminate()
+                tray.wait()
+        else:
+            print("SKIP  a real tray: trayer is not installed")
 
         # Without a session bus the application still runs on its own.
         alone_env = dict(environment, DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(home, "no-bus"))
@@ -121,8 +137,7 @@ def main():
         poll("the busless process to quit", lambda: app.poll() is not None)
         app = None
     except AssertionError as error:
-        failures.append(str(error))
-        print("FAIL  " + str(error))
+        check(str(error), False)
     finally:
         if app is not None and app.poll() is None:
             app.kill()
@@ -130,8 +145,7 @@ def main():
         display.close()
         shutil.rmtree(home, ignore_errors=True)
 
-    print("%d passed, %d failed" % (passes, len(failures)))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":

@@ -67,6 +67,8 @@ class X11:
         lib.XGetPixel.restype = ctypes.c_ulong
         lib.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         lib.XDestroyImage.argtypes = [ctypes.c_void_p]
+        lib.XGetSelectionOwner.restype = ctypes.c_ulong
+        lib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
         # A window that goes away between finding it and reading it is not an error here.
         self._ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
         lib.XSetErrorHandler(self._ignore)
@@ -85,6 +87,10 @@ class X11:
         event.client.data[0] = self.lib.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
         self.lib.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
         self.lib.XFlush(self.display)
+
+    def selection_owner(self, name):
+        """The window that owns the selection `name` (such as a tray's "_NET_SYSTEM_TRAY_S0"), or 0."""
+        return self.lib.XGetSelectionOwner(self.display, self.lib.XInternAtom(self.display, name.encode(), 0))
 
     def pixel(self, window, x, y):
         """The 0xRRGGBB value at (x, y) inside the window, or None when it cannot be read."""

@@ -1,5 +1,7 @@
+#include "FontProbe.h"
 #include "Theme.h"
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -69,6 +71,53 @@ private Q_SLOTS:
         const QFont title = Theme::font(30, QFont::Medium);
         QCOMPARE(title.pixelSize(), 30);
         QCOMPARE(title.weight(), QFont::Medium);
+    }
+
+    // The test's fontconfig makes the generic families prefer the Han face, and the offscreen
+    // desktop names only generic families; Latin text must still come from the Latin faces.
+    void latinTextTakesTheLatinFace_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<QString>("latinFace");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("English title") << Theme::font(30, QFont::Medium) << QStringLiteral("Inter")
+                                       << QStringLiteral("Today’s “Ostrel” · 5 min");
+        QTest::newRow("French label") << Theme::font(13, QFont::DemiBold) << QStringLiteral("Inter")
+                                      << QStringLiteral("Aujourd’hui · 0 fois");
+        QTest::newRow("French eyebrow") << Theme::mono() << QStringLiteral("JetBrains Mono")
+                                        << QStringLiteral("samedi 19 décembre · l’heure");
+    }
+
+    void latinTextTakesTheLatinFace()
+    {
+        QFETCH(QFont, font);
+        QFETCH(QString, latinFace);
+        QFETCH(QString, text);
+        QCOMPARE(FontProbe::faces(text, font), QStringList{latinFace});
+        const QString marks = QStringLiteral("’·“");
+        QCOMPARE(FontProbe::advances(font, marks),
+                 FontProbe::advances(FontProbe::inFace(font, latinFace), marks));
+    }
+
+    void eachWeightOfTheLookHasItsFace_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::addColumn<int>("weight");
+        for (const QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold})
+            QTest::addRow("proportional %d", weight) << Theme::font(14, weight) << int(weight);
+        for (const QFont::Weight weight : {QFont::Light, QFont::Normal, QFont::Medium}) {
+            QFont font = Theme::mono();
+            font.setWeight(weight);
+            QTest::addRow("monospaced %d", weight) << font << int(weight);
+        }
+    }
+
+    void eachWeightOfTheLookHasItsFace()
+    {
+        QFETCH(QFont, font);
+        QFETCH(int, weight);
+        QCOMPARE(QFontInfo(font).family(), font.families().constFirst());
+        QCOMPARE(FontProbe::faceWeight(font), weight);
     }
 };
 

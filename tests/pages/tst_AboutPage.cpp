@@ -83,8 +83,7 @@ void TestAboutPage::versionLine_data()
     QTest::newRow("1.2 in English") << "1.2" << AppLanguage::english << "Version 1.2";
     QTest::newRow("1.0.0 in Japanese")
         << "1.0.0" << AppLanguage::japanese
-        << Localization::format(Localization::text(u"about.version", AppLanguage::japanese),
-                                AppLanguage::japanese, {QStringLiteral("1.0.0")});
+        << Localization::text(u"about.version", AppLanguage::japanese).arg(u"1.0.0");
     // No version: the line is left out, not left empty.
     QTest::newRow("none") << "" << AppLanguage::english << "";
 }
@@ -202,9 +201,7 @@ void TestAboutPage::followsTheLanguage()
           u"about.featurePrivacyDescription", u"about.websiteTitle", u"settings.privacy"})
         QVERIFY2(shown.contains(text(key)), qPrintable(key.toString()));
     QVERIFY(shown.contains(QStringLiteral("Ostrel")));
-    QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(),
-             Localization::format(text(u"about.version"), AppLanguage::simplifiedChinese,
-                                  {QStringLiteral("1.2")}));
+    QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(), text(u"about.version").arg(u"1.2"));
 }
 
 void TestAboutPage::screenshots_data()

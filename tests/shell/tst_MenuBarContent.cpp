@@ -183,8 +183,7 @@ void tst_MenuBarContent::french()
     MenuBarLabel tray(model, menu);
     const auto french = [](QStringView key) { return Localization::text(key, AppLanguage::french); };
 
-    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.reminderRemaining"),
-                                                             AppLanguage::french, {QStringLiteral("90:00")}));
+    QCOMPARE(menu.statusLine()->text(), french(u"menu.reminderRemaining").arg(u"90:00"));
     QVERIFY(menu.statusLine()->text().contains(QStringLiteral("90:00")));
     QCOMPARE(menu.resetAction()->text(), french(u"today.resetCountdown"));
     QCOMPARE(menu.toggleAction()->text(), french(u"menu.startFive"));
@@ -194,12 +193,9 @@ void tst_MenuBarContent::french()
 
     reachPhase(harness, Phase::running);
     QCOMPARE(tray.trayIcon().toolTip(), QStringLiteral("05:00"));
-    QCOMPARE(menu.statusLine()->text(), Localization::format(french(u"menu.restStatus"), AppLanguage::french,
-                                                             {french(u"status.running")}));
-    QCOMPARE(
-        menu.remainingLine()->text(),
-        Localization::format(french(u"menu.remaining"), AppLanguage::french,
-                             {Localization::format(french(u"time.spoken"), AppLanguage::french, {5, 0})}));
+    QCOMPARE(menu.statusLine()->text(), french(u"menu.restStatus").arg(french(u"status.running")));
+    QCOMPARE(menu.remainingLine()->text(),
+             french(u"menu.remaining").arg(french(u"time.spoken").arg(5).arg(0)));
     QCOMPARE(menu.toggleAction()->text(), french(u"action.pause"));
     QCOMPARE(menu.endAction()->text(), french(u"menu.end"));
 }

@@ -1,3 +1,4 @@
+#include "FontProbe.h"
 #include "MainWindow.h"
 #include "MenuBarContent.h"
 #include "OstrelApp.h"
@@ -26,6 +27,7 @@ private Q_SLOTS:
     void trayOpenBringsTheWindowBack();
     void activationLeavesAClosedWindowClosed();
     void sectionChosenWhileClosedShowsOnReopen();
+    void trayMenuDrawsLatinTextInTheLatinFace();
 
 private:
     void closeMainWindow();
@@ -45,6 +47,11 @@ void tst_OstrelApp::initTestCase()
 
 void tst_OstrelApp::init()
 {
+    // The offscreen platform has no tray: each application says so, with the ways back.
+    QTest::ignoreMessage(QtInfoMsg,
+                         QRegularExpression(QStringLiteral(
+                             "^ostrel: the desktop has no tray .* start Ostrel again, click its desktop "
+                             "widget or run \"ostrel ostrel://open\"")));
     m_app = std::make_unique<OstrelApp>(OstrelApp::realServices());
 }
 
@@ -129,6 +136,20 @@ void tst_OstrelApp::sectionChosenWhileClosedShowsOnReopen()
     QCOMPARE(m_app->mainWindow(), nullptr);
     ReopenNotification::instance().post();
     QCOMPARE(m_app->mainWindow()->rootView().shownSection(), AppSection::practice);
+}
+
+// The test's fontconfig makes the generic families prefer the Han face, and the offscreen
+// desktop names only generic families, as a bare window manager does.
+void tst_OstrelApp::trayMenuDrawsLatinTextInTheLatinFace()
+{
+    m_app->model().setLanguage(AppLanguage::french);
+    m_app->model().toggleTimer();
+    const QString status = m_app->menuBarContent().actions().constFirst()->text();
+    QVERIFY2(status.contains(u'·'), qPrintable(status));
+    const QFont font = m_app->menuBarContent().font();
+    QCOMPARE(FontProbe::faces(status, font), QStringList{QStringLiteral("Inter")});
+    QCOMPARE(FontProbe::advances(font, QStringLiteral("·")),
+             FontProbe::advances(FontProbe::inFace(font, QStringLiteral("Inter")), QStringLiteral("·")));
 }
 
 QTEST_MAIN(tst_OstrelApp)

@@ -185,9 +185,9 @@ void tst_SidebarView::languageSwitchRenamesEverything()
         QCOMPARE(row->title(), Localization::text(titleKey(row->section()), ja));
     QCOMPARE(sidebar.tagline().text(), Localization::text(u"app.tagline", ja));
     QCOMPARE(sidebar.todayCard().caption(), Localization::text(u"sidebar.todayBreaks", ja));
-    QCOMPARE(sidebar.todayCard().figures(),
-             Localization::format(Localization::text(u"sidebar.times", ja), ja, {0}) + QStringLiteral(" · ") +
-                 Localization::format(Localization::text(u"settings.minutes", ja), ja, {0}));
+    QCOMPARE(sidebar.todayCard().figures(), Localization::text(u"sidebar.times", ja).arg(0) +
+                                                QStringLiteral(" · ") +
+                                                Localization::text(u"settings.minutes", ja).arg(0));
     QCOMPARE(sidebar.promise().text(), Localization::text(u"sidebar.promise", ja));
     QVERIFY(sidebar.row(AppSection::today)->title() != QStringLiteral("Today"));
     // The product name is not translated.

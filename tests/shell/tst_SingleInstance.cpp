@@ -25,8 +25,9 @@ private Q_SLOTS:
     void actionsAreAnsweredAndIgnored();
 
 private:
-    SingleInstance m_instance;
     QTemporaryDir m_home;
+    // Its lock lives in the temporary folder, away from the machine's runtime folder.
+    SingleInstance m_instance{QDBusConnection::sessionBus(), m_home.filePath(QStringLiteral("run"))};
 };
 
 void tst_SingleInstance::initTestCase()
@@ -94,6 +95,7 @@ void tst_SingleInstance::secondLaunchForwards()
     environment.insert(QStringLiteral("HOME"), m_home.path());
     environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_home.filePath(QStringLiteral("run")));
     second.setProcessEnvironment(environment);
     second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QSignalSpy finished(&second, &QProcess::finished);
@@ -114,7 +116,8 @@ void tst_SingleInstance::withoutBusRunsAlone()
     const QDBusConnection none =
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("nobus"));
     QVERIFY(!none.isConnected());
-    SingleInstance alone(none);
+    const QTemporaryDir elsewhere;
+    SingleInstance alone(none, elsewhere.path());
     QCOMPARE(alone.start({QStringLiteral("ostrel://open")}), SingleInstance::Role::primary);
 }
 

@@ -18,6 +18,7 @@ public:
         uint id;
         QString appName;
         uint replacesId;
+        QString appIcon;
         QString summary;
         QString body;
         QStringList actions;
@@ -66,9 +67,8 @@ public Q_SLOTS:
     uint Notify(const QString &appName, uint replacesId, const QString &appIcon, const QString &summary,
                 const QString &body, const QStringList &actions, const QVariantMap &hints, int expireTimeout)
     {
-        Q_UNUSED(appIcon);
         const uint id = uint(received.size()) + 1;
-        received.append({id, appName, replacesId, summary, body, actions, hints, expireTimeout});
+        received.append({id, appName, replacesId, appIcon, summary, body, actions, hints, expireTimeout});
         Q_EMIT notified();
         return id;
     }

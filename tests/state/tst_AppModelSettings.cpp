@@ -254,7 +254,7 @@ private Q_SLOTS:
         model.setLanguage(french);
         const QString title = Localization::text(u"practice.breath.title", french);
         QCOMPARE(harness.notifications.pending.value(reminderID).content.body,
-                 Localization::format(Localization::text(u"notification.next.body", french), french, {title}));
+                 Localization::text(u"notification.next.body", french).arg(title));
         QCOMPARE(harness.notifications.pending.value(completionID).content.title,
                  Localization::text(u"notification.complete.title", french));
         QCOMPARE(ModelHarness::snapshot()->language, french);

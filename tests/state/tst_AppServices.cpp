@@ -23,7 +23,7 @@ private Q_SLOTS:
 
     void theModelRunsOnTheRealServices()
     {
-        AppModel model(AppServices::real());
+        AppModel model(AppServices::real(QString()));
         QCOMPARE(model.settings(), AppSettings::defaults());
         // No notification server on this private bus: the start-up task reads "denied".
         QTRY_COMPARE(model.notificationStatus(), NotificationAuthorizationStatus::denied);

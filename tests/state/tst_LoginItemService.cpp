@@ -1,7 +1,10 @@
 #include "LoginItemService.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +62,96 @@ private Q_SLOTS:
         QVERIFY(!service.isEnabled());
         // Disabling what is not there succeeds.
         QCOMPARE(service.setEnabled(false), std::nullopt);
+    }
+
+    void launchedProgram_data()
+    {
+        QTest::addColumn<QString>("installed");
+        QTest::addColumn<bool>("launchesInstalled");
+        const QString running = QCoreApplication::applicationFilePath();
+        const QString link = QDir(m_config.path()).filePath(QStringLiteral("ostrel-link"));
+        QFile::remove(link);
+        QVERIFY(QFile::link(running, link));
+        const QString other = QDir(m_config.path()).filePath(QStringLiteral("other-ostrel"));
+        writeFile(other, "#!/bin/sh\n");
+
+        QTest::newRow("from a build tree, nothing installed")
+            << QStringLiteral("/nonexistent/bin/ostrel") << false;
+        QTest::newRow("from a build tree, another program installed") << other << false;
+        QTest::newRow("the installed program") << running << true;
+        QTest::newRow("the installed program through a link") << link << true;
+    }
+
+    void launchedProgram()
+    {
+        QFETCH(QString, installed);
+        QFETCH(bool, launchesInstalled);
+        const QString running = QCoreApplication::applicationFilePath();
+        QCOMPARE(LoginItemService::launchedProgram(running, installed),
+                 launchesInstalled ? installed : running);
+    }
+
+    void theRunningProgramStartsAtLogin()
+    {
+        // This test runs from the build tree, where nothing is installed.
+        LoginItemService service(autostart());
+        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QFile entry(service.entryPath());
+        QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(entry.readAll());
+        QVERIFY2(text.contains(QStringLiteral("\nExec=\"") + QCoreApplication::applicationFilePath() +
+                               QStringLiteral("\"\n")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("\nIcon=app.kemb.ostrel\n")));
+        QVERIFY(text.contains(
+            QStringLiteral("\nComment=Short, quiet five-minute breaks between stretches of work\n")));
+    }
+
+    void theDesktopLaunchesTheEntry_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("glibCanLaunch");
+        QTest::newRow("plain") << QStringLiteral("bin") << true;
+        QTest::newRow("space") << QStringLiteral("my programs") << true;
+        QTest::newRow("quoting characters") << QStringLiteral("a\"b`c$HOME\\d") << true;
+        QTest::newRow("single quote") << QStringLiteral("it's") << true;
+        QTest::newRow("line break and tab") << QStringLiteral("two\nlines\tand tab") << true;
+        // GLib looks for the program before it reads field codes, so it seeks "%%" literally.
+        QTest::newRow("percent") << QStringLiteral("100%u") << false;
+    }
+
+    void theDesktopLaunchesTheEntry()
+    {
+        QFETCH(QString, folder);
+        QFETCH(bool, glibCanLaunch);
+        const QString validate = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+        const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+        if (validate.isEmpty() || gio.isEmpty())
+            QSKIP("desktop-file-validate (desktop-file-utils) and gio (libglib2.0-bin) are needed");
+
+        const QString directory = QDir(m_config.path()).filePath(folder);
+        QVERIFY(QDir().mkpath(directory));
+        const QString program = QDir(directory).filePath(QStringLiteral("ostrel"));
+        const QString marker = program + QStringLiteral(".ran");
+        QFile::remove(marker);
+        writeFile(program, "#!/bin/sh\ntouch \"$0.ran\"\n");
+        QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+        LoginItemService service(autostart(), program);
+        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QProcess validator;
+        validator.start(validate, {service.entryPath()});
+        QVERIFY(validator.waitForFinished());
+        QVERIFY2(validator.exitCode() == 0, validator.readAllStandardOutput().constData());
+        if (!glibCanLaunch)
+            return;
+
+        // GLib's reading of the entry, as a GNOME session starts it at login.
+        QProcess launcher;
+        launcher.start(gio, {QStringLiteral("launch"), service.entryPath()});
+        QVERIFY(launcher.waitForFinished());
+        QVERIFY2(launcher.exitCode() == 0, launcher.readAllStandardError().constData());
+        QTRY_VERIFY(QFile::exists(marker));
     }
 
     void hiddenEntriesAreDisabled_data()

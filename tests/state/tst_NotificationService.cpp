@@ -11,6 +11,8 @@ namespace {
 const QString reminderID = QStringLiteral("app.kemb.ostrel.break.reminder");
 const QString completionID = QStringLiteral("app.kemb.ostrel.break.completion");
 const Date start(732000000);
+const QString icon =
+    QStringLiteral("file:///opt/ostrel/share/icons/hicolor/128x128/apps/app.kemb.ostrel.png");
 
 /// Counts the ActionInvoked signals that reach the client's connection, which delivers each
 /// signal to every receiver at once: once it has seen a signal, so has the service.
@@ -80,7 +82,7 @@ private Q_SLOTS:
     void init()
     {
         m_clock.set(start);
-        m_service = std::make_unique<NotificationService>(m_clock);
+        m_service = std::make_unique<NotificationService>(m_clock, icon);
     }
     void cleanup()
     {
@@ -91,7 +93,8 @@ private Q_SLOTS:
     void deniedWithoutAServer()
     {
         QCOMPARE(readStatus(), NotificationAuthorizationStatus::denied);
-        m_service = std::make_unique<NotificationService>(m_clock, QDBusConnection(QStringLiteral("no bus")));
+        m_service =
+            std::make_unique<NotificationService>(m_clock, icon, QDBusConnection(QStringLiteral("no bus")));
         QCOMPARE(readStatus(), NotificationAuthorizationStatus::denied);
         // Without a server nothing is shown, and nothing fails.
         m_service->schedule({QStringLiteral("t"), QStringLiteral("b"), true}, reminderID, start);
@@ -136,6 +139,9 @@ private Q_SLOTS:
         QTRY_COMPARE(m_server->received.size(), 1);
         const NotificationServer::Notification &shown = m_server->received.first();
         QCOMPARE(shown.appName, QStringLiteral("Ostrel"));
+        QCOMPARE(shown.appIcon, icon);
+        QCOMPARE(shown.hints.value(QStringLiteral("desktop-entry")).toString(),
+                 QStringLiteral("app.kemb.ostrel"));
         QCOMPARE(shown.replacesId, 0u);
         QCOMPARE(shown.summary, content.title);
         QCOMPARE(shown.body, content.body);
@@ -214,11 +220,12 @@ private Q_SLOTS:
                  QStringLiteral("message-new-instant"));
     }
 
-    void openingAReminderCallsBackOnce()
+    void openingCallsBack()
     {
         startServer();
-        int opened = 0;
-        m_service->onNextBreakReminder = [&] { ++opened; };
+        QStringList calls;
+        m_service->onNotificationOpened = [&] { calls.append(QStringLiteral("opened")); };
+        m_service->onNextBreakReminder = [&] { calls.append(QStringLiteral("reminder")); };
         ActionListener listener;
         m_service->schedule({QStringLiteral("reminder"), QString(), true}, reminderID, start);
         m_service->schedule({QStringLiteral("completion"), QString(), true}, completionID, start);
@@ -241,9 +248,11 @@ private Q_SLOTS:
         m_server->click(reminder);
         m_server->click(reminder);
         QTRY_COMPARE(listener.count, 5);
-        // The callback runs in a task posted while the signal was handled.
+        // The callbacks run in tasks posted while the signals were handled. Any notification
+        // opened leads to the application, once; a reminder also calls back for the model, after.
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(opened, 1);
+        QCOMPARE(calls, (QStringList{QStringLiteral("opened"), QStringLiteral("opened"),
+                                     QStringLiteral("opened"), QStringLiteral("reminder")}));
 
         // A notification closed before it was clicked calls nothing.
         m_service->schedule({QStringLiteral("closed"), QString(), true}, reminderID, start);
@@ -254,7 +263,7 @@ private Q_SLOTS:
         m_server->click(closed);
         QTRY_COMPARE(listener.count, 6);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(opened, 1);
+        QCOMPARE(calls.size(), 4);
     }
 };
 

@@ -1,3 +1,5 @@
+#include "LinguistFile.h"
+#include "SourceLiterals.h"
 #include "WidgetStrings.h"
 
 #include <QTest>
@@ -9,7 +11,7 @@ class tst_WidgetStrings final : public QObject
 private Q_SLOTS:
     void text_data();
     void text();
-    void everyTableHoldsTheSameKeys();
+    void keysUsedInTheSourcesExist();
     void unknownKeyIsReturned();
     void languageFor_data();
     void languageFor();
@@ -43,7 +45,7 @@ void tst_WidgetStrings::text_data()
     row("breaks", {u"breaks", u"次", u"次", u"回", u"pauses"});
     row("minutes", {u"min", u"分钟", u"分鐘", u"分", u"min"});
     row("practice", {u"Current practice", u"当前练习", u"目前練習", u"現在の練習", u"Pratique actuelle"});
-    row("everyMinutes", {u"Every %ld min", u"每 %ld 分钟", u"每 %ld 分鐘", u"%ld 分ごと", u"Toutes les %ld min"});
+    row("everyMinutes", {u"Every %1 min", u"每 %1 分钟", u"每 %1 分鐘", u"%1 分ごと", u"Toutes les %1 min"});
     row("cadence", {u"Interval", u"提醒间隔", u"提醒間隔", u"リマインド間隔", u"Intervalle"});
     row("quietDeferred", {u"Quiet hours", u"安静时段延后", u"安靜時段延後", u"静かな時間で延期", u"Heures calmes"});
 }
@@ -58,17 +60,24 @@ void tst_WidgetStrings::text()
         QCOMPARE(WidgetStrings::text(key, languages[index]), texts[qsizetype(index)]);
 }
 
-void tst_WidgetStrings::everyTableHoldsTheSameKeys()
+void tst_WidgetStrings::keysUsedInTheSourcesExist()
 {
-    QStringList english = WidgetStrings::english().keys();
-    english.sort();
-    QCOMPARE(english.size(), 14);
-    for (const auto *table : {&WidgetStrings::simplifiedChinese(), &WidgetStrings::traditionalChinese(),
-                              &WidgetStrings::japanese(), &WidgetStrings::french()}) {
-        QStringList keys = table->keys();
-        keys.sort();
-        QCOMPARE(keys, english);
+    const LinguistFile english =
+        LinguistFile::read(QStringLiteral(OSTREL_TRANSLATIONS_DIR "/ostrel-widget_en.ts"));
+    QVERIFY2(english.error.isEmpty(), qPrintable(english.error));
+    const QStringList keys = english.ids();
+
+    const SourceLiterals sources = SourceLiterals::under(QStringLiteral(OSTREL_SOURCE_DIR "/widget"));
+    QVERIFY2(sources.unreadable.isEmpty(), qPrintable(sources.unreadable.join(u'\n')));
+    qsizetype checked = 0;
+    for (const SourceLiterals::Literal &literal : sources.literals) {
+        // The views write their keys at the lookup itself.
+        if (!literal.line.contains(u"WidgetStrings::text("))
+            continue;
+        ++checked;
+        QVERIFY2(keys.contains(literal.text), qPrintable(literal.place + u' ' + literal.text));
     }
+    QVERIFY2(checked > 0, "no key found in the sources");
 }
 
 void tst_WidgetStrings::unknownKeyIsReturned()
