@@ -95,15 +95,16 @@ def main():
         with open(os.path.join(data, "settings.json"), "w") as settings:
             json.dump({"language": language}, settings)
     try:
-        # Launch time: the first run creates the data files, the others start warm.
+        # Launch time: the first run creates the data files and, where the bus can start the
+        # desktop's portal, finds it not yet running; the others start warm.
         launches = []
         for _ in range(5):
             app, window, milliseconds = first_paint(ostrel, environment, x11)
             launches.append(milliseconds)
             app.terminate()
             app.wait()
-        print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs)"
-              % (statistics.median(launches), min(launches), max(launches)))
+        print("launch to first painted window: median %.0f ms (min %.0f, max %.0f, 5 runs; first %.0f ms)"
+              % (statistics.median(launches), min(launches), max(launches), launches[0]))
 
         app, window, _ = first_paint(ostrel, environment, x11)
         time.sleep(10)

@@ -71,9 +71,11 @@ QList<BreakSession> load(const QString &path)
     return decode(*bytes).value_or(QList<BreakSession>{});
 }
 
-std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path)
+std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path,
+                            const JsonFile::SetAsideReport &setAside)
 {
-    return JsonFile::write(path, encode(sessions), [](const QByteArray &bytes) { return decode(bytes).has_value(); });
+    return JsonFile::write(
+        path, encode(sessions), [](const QByteArray &bytes) { return decode(bytes).has_value(); }, setAside);
 }
 
 } // namespace BreakLog

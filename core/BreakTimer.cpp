@@ -108,6 +108,12 @@ void BreakTimer::update(Date now)
         onCompletion();
 }
 
+void BreakTimer::shiftDeadline(double seconds)
+{
+    if (m_state.phase == Phase::running && m_deadline)
+        m_deadline = *m_deadline + seconds;
+}
+
 void BreakTimer::setRemaining(double remaining)
 {
     m_state.remaining = remaining;

@@ -49,6 +49,8 @@ public:
     void toggle(Date at);
     void reset();
     void update(Date now);
+    /// Moves a running break's deadline by `seconds`, as when the wall clock was set.
+    void shiftDeadline(double seconds);
 
 Q_SIGNALS:
     void changed();

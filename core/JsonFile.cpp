@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -40,21 +42,37 @@ std::optional<QString> createFolderOf(const QString &path)
     return std::nullopt;
 }
 
+// QFile does not say why it could not open a file; the C library does.
+bool readingRefused(const QString &path)
+{
+    errno = 0;
+    if (std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb")) {
+        std::fclose(file);
+        return false;
+    }
+    return errno == EACCES || errno == EPERM;
+}
+
 // A failure to set the old file aside stops the write: overwriting it would lose it.
 std::optional<QString> setAsideIfUnreadable(const QString &path,
-                                            const std::function<bool(const QByteArray &)> &decodes)
+                                            const std::function<bool(const QByteArray &)> &decodes,
+                                            const SetAsideReport &report)
 {
     if (!QFileInfo::exists(path))
         return std::nullopt;
     const auto bytes = read(path);
     if (bytes && decodes(*bytes))
         return std::nullopt;
+    const SetAside::Cause cause =
+        !bytes && readingRefused(path) ? SetAside::Cause::noPermission : SetAside::Cause::damaged;
     QString target = setAsideName(path, QDateTime::currentDateTime());
     for (int n = 1; QFileInfo::exists(target); ++n)
         target = setAsideName(path, QDateTime::currentDateTime()) + u'-' + QString::number(n);
     QFile file(path);
     if (!file.rename(target))
         return file.errorString();
+    if (report)
+        report({path, target, cause});
     return std::nullopt;
 }
 
@@ -81,12 +99,13 @@ void removeLeftoverTemporaries(const QString &path)
 } // namespace
 
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
-                             const std::function<bool(const QByteArray &)> &decodes)
+                             const std::function<bool(const QByteArray &)> &decodes,
+                             const SetAsideReport &report)
 {
     if (auto error = createFolderOf(path))
         return error;
     removeLeftoverTemporaries(path);
-    if (auto error = setAsideIfUnreadable(path, decodes))
+    if (auto error = setAsideIfUnreadable(path, decodes, report))
         return error;
     // Unbuffered, so every byte goes through write(): commit() does not notice a failed final
     // flush (QTBUG-75077) and would put a cut-short file in place of the old one.

@@ -12,12 +12,29 @@ namespace JsonFile {
 /// The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> read(const QString &path);
 
+/// A file that was there and did not read, moved aside by a write so that none of it is lost.
+struct SetAside
+{
+    enum class Cause { damaged, noPermission };
+
+    QString path;
+    /// Where it is kept now (see setAsideName).
+    QString keptAs;
+    Cause cause = Cause::damaged;
+
+    bool operator==(const SetAside &) const = default;
+};
+
+/// Told of the file a write set aside.
+using SetAsideReport = std::function<void(const SetAside &)>;
+
 /// Writes `bytes` atomically to `path`, creating its folder first. A file already there
-/// that `decodes` rejects is moved aside (see setAsideName) so no unreadable data is lost;
+/// that cannot be read or that `decodes` rejects is moved aside first and `report` is told;
 /// temporary files that an interrupted save of `path` left behind are removed.
 /// Returns the platform's description of a failure, nothing on success.
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
-                             const std::function<bool(const QByteArray &)> &decodes);
+                             const std::function<bool(const QByteArray &)> &decodes,
+                             const SetAsideReport &report = {});
 
 /// "<path>.unreadable-YYYYMMDD-HHMMSS" for a file set aside at `when` (local time).
 QString setAsideName(const QString &path, const QDateTime &when);

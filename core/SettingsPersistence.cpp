@@ -110,10 +110,11 @@ AppSettings load(const QString &path)
     return decode(*bytes).value_or(AppSettings::defaults());
 }
 
-std::optional<QString> save(const AppSettings &settings, const QString &path)
+std::optional<QString> save(const AppSettings &settings, const QString &path,
+                            const JsonFile::SetAsideReport &setAside)
 {
-    return JsonFile::write(path, encode(settings),
-                           [](const QByteArray &bytes) { return decode(bytes).has_value(); });
+    return JsonFile::write(
+        path, encode(settings), [](const QByteArray &bytes) { return decode(bytes).has_value(); }, setAside);
 }
 
 } // namespace SettingsPersistence

@@ -28,9 +28,14 @@ python3                            # the end-to-end tests
 desktop-file-utils                 # desktop-file-validate, the install test
 appstream                          # appstreamcli, the install test
 groff-base                         # checks the manual pages, the install test
+xdg-desktop-portal                 # the desktop's settings portal, the appearance test
+xdg-desktop-portal-gtk             # its GTK backend, which serves the colour scheme
+dconf-service                      # GSettings across processes, the appearance test
+dconf-gsettings-backend            # GSettings through dconf
+gsettings-desktop-schemas          # org.gnome.desktop.interface color-scheme
 dunst                              # a real notification daemon for the notification tests
 trayer                             # a real tray host for the end-to-end test
-libglib2.0-bin                     # gio, launches the login item as a GNOME session does
+libglib2.0-bin                     # gio, launches the login item as a GNOME session does; gsettings and gdbus, the appearance test
 LIST
 )
 

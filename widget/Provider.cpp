@@ -16,9 +16,9 @@ Date fromUnixSeconds(qint64 seconds)
 }
 } // namespace
 
-Provider::Provider(const Clock &clock, QTimeZone zone)
+Provider::Provider(const Clock &clock, const TimeZoneProvider &zone)
     : m_clock(clock)
-    , m_zone(std::move(zone))
+    , m_zone(zone)
 {
 }
 
@@ -39,7 +39,7 @@ OstrelEntry Provider::snapshot(bool isPreview) const
 
 Provider::Timeline Provider::timeline() const
 {
-    return timeline(WidgetData::loadSnapshot(), m_clock.now(), m_zone);
+    return timeline(WidgetData::loadSnapshot(), m_clock.now(), m_zone.timeZone());
 }
 
 Provider::Timeline Provider::timeline(const std::optional<WidgetSnapshot> &snapshot, Date now,

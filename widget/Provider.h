@@ -2,6 +2,7 @@
 
 #include "Clock.h"
 #include "OstrelEntry.h"
+#include "TimeZoneProvider.h"
 
 #include <QList>
 #include <QTimeZone>
@@ -25,7 +26,9 @@ public:
     static constexpr double runningStep = 60;
     static constexpr double waitingStep = 300;
 
-    explicit Provider(const Clock &clock = Clock::system(), QTimeZone zone = QTimeZone::systemTimeZone());
+    /// `clock` and `zone` must outlive the provider.
+    explicit Provider(const Clock &clock = Clock::system(),
+                      const TimeZoneProvider &zone = TimeZoneProvider::system());
 
     /// An entry for now with the sample snapshot in the system's language.
     OstrelEntry placeholder() const;
@@ -42,5 +45,5 @@ public:
 
 private:
     const Clock &m_clock;
-    QTimeZone m_zone;
+    const TimeZoneProvider &m_zone;
 };

@@ -8,7 +8,7 @@
 
 namespace {
 // Timers run on the monotonic clock, which stands still in suspend and ignores changes of the
-// wall clock; waking at least this often keeps the shown entry right after either.
+// wall clock; waking at least this often notices either.
 constexpr double longestWait = 60;
 
 // Waits at least a millisecond past the target, so the moment has come when the timer fires.
@@ -18,10 +18,12 @@ int millisecondsUntil(Date target, Date now)
 }
 } // namespace
 
-WidgetHost::WidgetHost(const Clock &clock, QTimeZone zone, QObject *parent)
+WidgetHost::WidgetHost(const Clock &clock, const TimeZoneProvider &zone, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_provider(clock, std::move(zone))
+    , m_zone(zone)
+    , m_provider(clock, zone)
+    , m_clockJumps(clock)
 {
     m_entryTimer.setSingleShot(true);
     m_tickTimer.setSingleShot(true);
@@ -39,8 +41,13 @@ bool WidgetHost::listen(QDBusConnection bus)
     if (!bus.isConnected())
         return false;
     // QtDBus delivers bus signals only to slots named by signature.
-    return bus.connect(QString(), QLatin1StringView(reloadPath), QLatin1StringView(reloadInterface),
-                       QLatin1StringView(reloadSignal), this, SLOT(reloadTimelines(QString)));
+    const bool listening =
+        bus.connect(QString(), QLatin1StringView(reloadPath), QLatin1StringView(reloadInterface),
+                    QLatin1StringView(reloadSignal), this, SLOT(reloadTimelines(QString)));
+    if (!listening)
+        qWarning("ostrel-widget: cannot hear the application's reload signal: the widget keeps to its own "
+                 "schedule");
+    return listening;
 }
 
 const OstrelEntry &WidgetHost::currentEntry() const
@@ -50,6 +57,7 @@ const OstrelEntry &WidgetHost::currentEntry() const
 
 void WidgetHost::reloadTimeline()
 {
+    m_timelineZone = m_zone.timeZone();
     m_timeline = m_provider.timeline();
     m_current = dueEntry();
     Q_EMIT timelineReloaded();
@@ -59,7 +67,7 @@ void WidgetHost::reloadTimeline()
 
 void WidgetHost::advance()
 {
-    if (m_clock.now() >= m_timeline.reloadDate) {
+    if (timelineOutdated() || m_clock.now() >= m_timeline.reloadDate) {
         reloadTimeline();
         return;
     }
@@ -69,6 +77,12 @@ void WidgetHost::advance()
         Q_EMIT entryChanged();
     }
     schedule();
+}
+
+bool WidgetHost::timelineOutdated()
+{
+    // The entries' dates and the next midnight were reckoned by the old clock or zone.
+    return m_clockJumps.jumpSeconds() != 0 || m_zone.timeZone() != m_timelineZone;
 }
 
 qsizetype WidgetHost::dueEntry() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ClockJumpDetector.h"
 #include "Provider.h"
 
 #include <QDBusConnection>
@@ -7,8 +8,8 @@
 #include <QTimer>
 
 /// Plays the widget host: keeps the provider's timeline, shows each entry from its date, asks
-/// again after the reload date or when the application reloads the widget's kind, and ticks
-/// every second while a live countdown is shown.
+/// again after the reload date, when the application reloads the widget's kind, or when the wall
+/// clock jumped or the time zone changed, and ticks every second while a live countdown is shown.
 class WidgetHost final : public QObject
 {
     Q_OBJECT
@@ -19,7 +20,9 @@ public:
     static constexpr auto reloadInterface = "app.kemb.ostrel.Widget";
     static constexpr auto reloadSignal = "ReloadTimelines";
 
-    explicit WidgetHost(const Clock &clock, QTimeZone zone = QTimeZone::systemTimeZone(), QObject *parent = nullptr);
+    /// `clock` and `zone` must outlive the host.
+    explicit WidgetHost(const Clock &clock, const TimeZoneProvider &zone = TimeZoneProvider::system(),
+                        QObject *parent = nullptr);
 
     /// Listens for the reload signal on `bus`; false when the bus cannot deliver it.
     bool listen(QDBusConnection bus);
@@ -33,7 +36,8 @@ public:
 public Q_SLOTS:
     /// Asks the provider for a new timeline and shows its entry for now.
     void reloadTimeline();
-    /// Shows the entry due now, or reloads once the reload date has come.
+    /// Shows the entry due now, or reloads once the reload date has come or the timeline's dates
+    /// no longer hold.
     void advance();
     /// The application's reload request; only this widget's kind reloads it.
     void reloadTimelines(const QString &kind);
@@ -51,9 +55,15 @@ private:
     void schedule();
     void scheduleTick();
 
+    /// Whether the clock jumped or the zone changed since the timeline was made.
+    bool timelineOutdated();
+
     const Clock &m_clock;
+    const TimeZoneProvider &m_zone;
     Provider m_provider;
     Provider::Timeline m_timeline;
+    QTimeZone m_timelineZone;
+    ClockJumpDetector m_clockJumps;
     qsizetype m_current = 0;
     QTimer m_entryTimer;
     QTimer m_tickTimer;

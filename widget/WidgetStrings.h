@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "Date.h"
+#include "TimeZoneProvider.h"
 
 #include <QStringList>
 #include <QTimeZone>
@@ -18,7 +19,8 @@ AppLanguage languageFor(const QStringList &preferredLanguages);
 AppLanguage systemLanguage();
 
 /// "HH:mm" of `date` in `zone`, 24-hour in every language.
-QString clockTime(Date date, AppLanguage language, const QTimeZone &zone = QTimeZone::systemTimeZone());
+QString clockTime(Date date, AppLanguage language,
+                  const QTimeZone &zone = TimeZoneProvider::system().timeZone());
 /// The "everyMinutes" text filled with `minutes`.
 QString everyMinutes(qint64 minutes, AppLanguage language);
 

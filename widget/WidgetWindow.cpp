@@ -1,11 +1,11 @@
 #include "WidgetWindow.h"
 
 #include "Clock.h"
-#include "DesktopColorScheme.h"
+#include "OstrelOpener.h"
 #include "OstrelWidgetEntryView.h"
+#include "WidgetColorScheme.h"
 #include "WidgetHost.h"
 
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -46,11 +46,12 @@ void skipTaskbarAndPager(QWindow &window)
 #endif
 } // namespace
 
-WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &colorScheme, const Clock &clock,
-                           WidgetFamily family, QWindow *parent)
+WidgetWindow::WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colorScheme, OstrelOpener &opener,
+                           const Clock &clock, WidgetFamily family, QWindow *parent)
     : QRasterWindow(parent)
     , m_host(host)
     , m_colorScheme(colorScheme)
+    , m_opener(opener)
     , m_clock(clock)
     , m_family(family)
 {
@@ -63,7 +64,7 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const DesktopColorScheme &col
     const auto redraw = [this] { update(); };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
     connect(&host, &WidgetHost::tick, this, redraw);
-    connect(&colorScheme, &DesktopColorScheme::changed, this, redraw);
+    connect(&colorScheme, &WidgetColorScheme::changed, this, redraw);
 }
 
 void WidgetWindow::showOnDesktop()
@@ -88,5 +89,5 @@ void WidgetWindow::paintEvent(QPaintEvent *)
 void WidgetWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && QRectF(QPointF(), size()).contains(event->position()))
-        QDesktopServices::openUrl(QUrl(QString::fromLatin1(OstrelWidgetEntryView::openUrl)));
+        m_opener.open(QUrl(QString::fromLatin1(OstrelWidgetEntryView::openUrl)));
 }

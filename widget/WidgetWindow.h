@@ -5,19 +5,20 @@
 #include <QRasterWindow>
 
 class Clock;
-class DesktopColorScheme;
+class OstrelOpener;
+class WidgetColorScheme;
 class WidgetHost;
 
 /// The widget on the desktop: a frameless window below the others, off the taskbar, at the
-/// family's size; a click opens the application.
+/// family's size; a click opens the application through `opener`.
 class WidgetWindow final : public QRasterWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WidgetWindow)
 
 public:
-    WidgetWindow(const WidgetHost &host, const DesktopColorScheme &colorScheme, const Clock &clock,
-                 WidgetFamily family, QWindow *parent = nullptr);
+    WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colorScheme, OstrelOpener &opener,
+                 const Clock &clock, WidgetFamily family, QWindow *parent = nullptr);
 
     /// Shows the window, asking an X11 window manager to leave it off taskbars and pagers.
     void showOnDesktop();
@@ -28,7 +29,8 @@ protected:
 
 private:
     const WidgetHost &m_host;
-    const DesktopColorScheme &m_colorScheme;
+    const WidgetColorScheme &m_colorScheme;
+    OstrelOpener &m_opener;
     const Clock &m_clock;
     WidgetFamily m_family;
 };

@@ -1,7 +1,8 @@
 #include "Clock.h"
-#include "DesktopColorScheme.h"
+#include "OstrelOpener.h"
 #include "OstrelWidgetEntryView.h"
 #include "Provider.h"
+#include "WidgetColorScheme.h"
 #include "WidgetCommandLine.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
@@ -26,10 +27,10 @@ private:
 // The desktop's preference, waiting briefly for the portal's first answer.
 WidgetTheme::ColorScheme settledColorScheme()
 {
-    DesktopColorScheme scheme(QDBusConnection::sessionBus());
-    if (!scheme.isSettled()) {
+    const WidgetColorScheme scheme(QDBusConnection::sessionBus());
+    if (!scheme.desktop().isSettled()) {
         QEventLoop loop;
-        QObject::connect(&scheme, &DesktopColorScheme::settled, &loop, &QEventLoop::quit);
+        QObject::connect(&scheme.desktop(), &DesktopColorScheme::settled, &loop, &QEventLoop::quit);
         QTimer::singleShot(1000, &loop, &QEventLoop::quit);
         loop.exec();
     }
@@ -66,8 +67,9 @@ int main(int argc, char *argv[])
     WidgetHost host(Clock::system());
     // Without a session bus the widget keeps to its reload schedule.
     host.listen(QDBusConnection::sessionBus());
-    const DesktopColorScheme colorScheme(QDBusConnection::sessionBus());
-    WidgetWindow window(host, colorScheme, Clock::system(), commandLine.family());
+    const WidgetColorScheme colorScheme(QDBusConnection::sessionBus());
+    OstrelOpener opener(QDBusConnection::sessionBus());
+    WidgetWindow window(host, colorScheme, opener, Clock::system(), commandLine.family());
     window.showOnDesktop();
     return QGuiApplication::exec();
 }

@@ -49,8 +49,9 @@ void ReminderCountdownView::setColor(const ThemeColor &color, qreal opacity)
 
 Date ReminderCountdownView::entryDate() const
 {
-    // A late timer (after sleep, say) still shows the entry due now, not the one it missed.
-    const double elapsed = std::max(m_clock.now() - m_builtAt, 0.0);
+    // A late timer (after sleep, say) still shows the entry due now, not the one it missed; a
+    // clock set back before the build time finds its entry on the same grid of seconds.
+    const double elapsed = m_clock.now() - m_builtAt;
     return m_builtAt + std::floor(elapsed / entryInterval) * entryInterval;
 }
 

@@ -23,7 +23,7 @@ public:
     void setTargetDate(Date targetDate);
     void setColor(const ThemeColor &color, qreal opacity = 1.0);
 
-    /// The instant the text shows: the latest whole second since the view was built.
+    /// The instant the text shows: the latest whole second counted from the view's build time.
     Date entryDate() const;
     QString text() const;
 

@@ -202,7 +202,7 @@ void QuietHoursCard::showRows(const QList<QuietHoursPeriod> &periods)
 QDateTime QuietHoursCard::now() const
 {
     // The pickers show times of the user's own zone, today by the model's clock.
-    return m_model.now().toDateTime(QTimeZone::systemTimeZone());
+    return m_model.now().toDateTime(m_model.timeZoneProvider().timeZone());
 }
 
 QString QuietHoursCard::text(QStringView key) const

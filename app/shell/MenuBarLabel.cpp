@@ -6,6 +6,7 @@
 #include "QuietDial.h"
 #include "Theme.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
@@ -62,6 +63,8 @@ MenuBarLabel::MenuBarLabel(AppModel &model, MenuBarContent &menu, QObject *paren
             m_menu.popup(QCursor::pos());
     });
     connect(&m_model, &AppModel::changed, this, &MenuBarLabel::refresh);
+    // A switch between light and dark comes with a new application palette.
+    qApp->installEventFilter(this);
     refresh();
     if (!icon().isNull())
         m_tray->show();
@@ -87,6 +90,13 @@ const QIcon &MenuBarLabel::icon()
 {
     static const QIcon found = lookUpIcon();
     return found;
+}
+
+bool MenuBarLabel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        applyTint();
+    return QObject::eventFilter(watched, event);
 }
 
 void MenuBarLabel::refresh()

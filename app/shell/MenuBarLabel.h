@@ -32,6 +32,9 @@ public:
 
     QSystemTrayIcon &trayIcon() const { return *m_tray; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refresh();
     void applyTint();

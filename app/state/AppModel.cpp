@@ -35,6 +35,7 @@ AppModel::AppModel(Services services, QObject *parent)
     , m_widgetReloader(std::move(services.widgetReloader))
     , m_wakeSource(std::move(services.wakeSource))
     , m_now(m_clock.now())
+    , m_clockJumps(m_clock)
 {
     Q_ASSERT(m_notifications && m_loginItem && m_widgetReloader && m_wakeSource);
 
@@ -119,6 +120,8 @@ void AppModel::clockTick()
 {
     const Date t = currentTime();
     assign(m_now, t);
+    if (const double jump = m_clockJumps.jumpSeconds(); jump != 0)
+        handleClockJump(jump);
     if (!m_widgetPublishDay)
         return;
     const QTimeZone zone = calendar();

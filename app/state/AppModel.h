@@ -8,6 +8,7 @@
 #include "BreakSession.h"
 #include "BreakTimer.h"
 #include "Clock.h"
+#include "ClockJumpDetector.h"
 #include "FullScreenRestController.h"
 #include "LoginItem.h"
 #include "NotificationCenter.h"
@@ -178,8 +179,11 @@ private:
     void cancelReminderTimer();
     void handleReminderDue();
     void handleWake();
+    void handleClockJump(double seconds);
     void presentBreakReminder(bool force);
     std::optional<QuietHours> quietHoursInForce() const;
+    /// The next reminder planned from `from` with the settings' interval and quiet hours.
+    Date plannedReminder(Date from) const;
 
     // Notifications.
     void refreshNotificationAuthorization(bool promptIfNeeded, std::function<void()> done = {});
@@ -195,6 +199,8 @@ private:
     void saveSettings();
     void saveSessions();
     void showError(QStringView key, const QString &description);
+    /// Tells the user which unreadable data file a save kept aside, and why.
+    JsonFile::SetAsideReport setAsideNotice();
     void applyThemePreference();
     QList<QuietHoursPeriod> workingQuietPeriods() const;
     void setQuietPeriods(QList<QuietHoursPeriod> periods);
@@ -235,4 +241,5 @@ private:
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;
+    ClockJumpDetector m_clockJumps;
 };

@@ -27,14 +27,19 @@ void AppModel::scheduleNextReminder(Date from)
         m_notifications->removePending(QLatin1StringView(NotificationCenter::reminderIdentifier));
         return;
     }
-    const qint64 interval = m_settings.reminderIntervalMinutes;
-    const Date candidate = from + double(interval) * 60;
-    const Date next = ReminderPlanner::nextDate(from, interval, quietHoursInForce(), calendar());
+    const Date candidate = from + double(m_settings.reminderIntervalMinutes) * 60;
+    const Date next = plannedReminder(from);
     assign(m_reminderDeferredByQuietHours, next > candidate);
     assign(m_nextBreakDate, next);
     scheduleReminderNotification(next);
     scheduleFullScreenReminder(next);
     publishWidgetSnapshot();
+}
+
+Date AppModel::plannedReminder(Date from) const
+{
+    return ReminderPlanner::nextDate(from, m_settings.reminderIntervalMinutes, quietHoursInForce(),
+                                     calendar());
 }
 
 void AppModel::snoozeBreakReminder()
@@ -85,9 +90,13 @@ void AppModel::handleReminderDue()
     if (!m_settings.remindersEnabled)
         return;
     const Date t = currentTime();
-    // A clock set back gives a negative difference, which the guard also ignores.
-    if (m_lastReminderHandledAt && t - *m_lastReminderHandledAt < reminderGuardSeconds)
+    // A clock set back gives a negative difference, which the guard also ignores; the timer
+    // that called may then have been the one armed.
+    if (m_lastReminderHandledAt && t - *m_lastReminderHandledAt < reminderGuardSeconds) {
+        if (m_nextBreakDate > t)
+            scheduleFullScreenReminder(m_nextBreakDate);
         return;
+    }
     m_lastReminderHandledAt = t;
     scheduleNextReminder(t);
     presentBreakReminder(false);
@@ -95,8 +104,32 @@ void AppModel::handleReminderDue()
 
 void AppModel::handleWake()
 {
-    if (m_settings.remindersEnabled && m_settings.fullScreenReminderEnabled && m_nextBreakDate <= currentTime())
+    // Timers count monotonic time, which stands still in sleep and ignores a clock that is set.
+    m_notifications->postDueRequests();
+    if (!m_settings.remindersEnabled)
+        return;
+    const Date t = currentTime();
+    // A clock set back leaves the reminder further away than a fresh plan would put it.
+    if (m_nextBreakDate > plannedReminder(t))
+        scheduleNextReminder(t);
+    else if (m_settings.fullScreenReminderEnabled && m_nextBreakDate <= t)
         handleReminderDue();
+    else
+        scheduleFullScreenReminder(m_nextBreakDate);
+}
+
+void AppModel::handleClockJump(double seconds)
+{
+    // A clock set back would stretch a running break by as much; a jump forward may be a sleep,
+    // whose time the break did pass.
+    if (seconds < 0 && isPhase(BreakTimer::Phase::running)) {
+        m_timer->shiftDeadline(seconds);
+        if (m_sessionStartedAt)
+            m_sessionStartedAt = *m_sessionStartedAt + seconds;
+        scheduleCompletionNotification();
+    }
+    // Timers armed for a wall-clock moment missed it, as in a sleep.
+    handleWake();
 }
 
 void AppModel::resetReminderCountdown()

@@ -7,6 +7,8 @@
 #include "ReminderOverlayController.h"
 #include "SettingsPersistence.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 void AppModel::selectPractice(const Practice &practice)
@@ -180,14 +182,14 @@ void AppModel::plan()
 
 void AppModel::saveSettings()
 {
-    if (const auto error = SettingsPersistence::save(m_settings, m_settingsURL))
+    if (const auto error = SettingsPersistence::save(m_settings, m_settingsURL, setAsideNotice()))
         showError(u"error.saveSettings", *error);
     publishWidgetSnapshot();
 }
 
 void AppModel::saveSessions()
 {
-    if (const auto error = BreakLog::save(m_sessions, m_logURL))
+    if (const auto error = BreakLog::save(m_sessions, m_logURL, setAsideNotice()))
         showError(u"error.saveSessions", *error);
     publishWidgetSnapshot();
 }
@@ -196,6 +198,18 @@ void AppModel::showError(QStringView key, const QString &description)
 {
     // The message stays until another replaces it or a login-item change succeeds.
     assign(m_loginItemMessage, std::optional(text(key).arg(description)));
+}
+
+JsonFile::SetAsideReport AppModel::setAsideNotice()
+{
+    // Told once: the file saved in its place reads, so the next save keeps nothing aside.
+    return [this](const JsonFile::SetAside &kept) {
+        const QStringView key = kept.cause == JsonFile::SetAside::Cause::noPermission
+                                    ? u"error.setAsideNoPermission"
+                                    : u"error.setAsideDamaged";
+        assign(m_loginItemMessage, std::optional(text(key).arg(QFileInfo(kept.path).fileName(),
+                                                               QDir::toNativeSeparators(kept.keptAs))));
+    };
 }
 
 void AppModel::applyThemePreference()

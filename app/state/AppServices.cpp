@@ -12,15 +12,11 @@ AppModel::Services real(const QString &applicationIcon)
 {
     AppModel::Services services;
     auto notifications = std::make_unique<NotificationService>(*services.clock, applicationIcon);
-    auto wakeSource = std::make_unique<LogindWakeSource>();
-    // The pending notifications' timers stood still during sleep.
-    QObject::connect(wakeSource.get(), &WakeSource::didWake, notifications.get(),
-                     &NotificationService::postDueRequests);
     services.sounds = &SoundService::shared();
     services.notifications = std::move(notifications);
     services.loginItem = std::make_unique<LoginItemService>();
     services.widgetReloader = std::make_unique<DBusWidgetReloader>();
-    services.wakeSource = std::move(wakeSource);
+    services.wakeSource = std::make_unique<LogindWakeSource>();
     return services;
 }
 

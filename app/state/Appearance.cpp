@@ -3,43 +3,9 @@
 #include "Theme.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QWidget>
 
 namespace {
-
-const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString portalInterface = QStringLiteral("org.freedesktop.portal.Settings");
-const QString appearanceGroup = QStringLiteral("org.freedesktop.appearance");
-const QString colorSchemeKey = QStringLiteral("color-scheme");
-
-constexpr uint colorSchemeDark = 1;
-constexpr uint colorSchemeLight = 2;
-// Read once at start-up; a portal that does not answer in time must not hold up the window.
-constexpr int portalTimeoutMs = 1000;
-
-/// The portal wraps values in variants, "Read" of older portals twice.
-std::optional<uint> colorSchemeValue(QVariant value)
-{
-    while (value.canConvert<QDBusVariant>())
-        value = value.value<QDBusVariant>().variant();
-    bool ok = false;
-    const uint scheme = value.toUInt(&ok);
-    return ok ? std::optional<uint>(scheme) : std::nullopt;
-}
-
-std::optional<uint> readSetting(const QString &method)
-{
-    QDBusMessage call = QDBusMessage::createMethodCall(portalService, portalPath, portalInterface, method);
-    call << appearanceGroup << colorSchemeKey;
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, portalTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return std::nullopt;
-    return colorSchemeValue(reply.arguments().constFirst());
-}
 
 bool isDarkPalette(const QPalette &palette)
 {
@@ -48,14 +14,15 @@ bool isDarkPalette(const QPalette &palette)
 
 } // namespace
 
-Appearance::Appearance(QObject *parent)
+Appearance::Appearance(const QDBusConnection &bus, QObject *parent)
     : QObject(parent)
     , m_desktopPalette(QGuiApplication::palette())
+    , m_desktop(bus)
 {
-    // QtDBus offers only the string form of connect for bus signals.
-    QDBusConnection::sessionBus().connect(portalService, portalPath, portalInterface,
-                                          QStringLiteral("SettingChanged"), this,
-                                          SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+    connect(&m_desktop, &DesktopColorScheme::changed, this, [this] {
+        if (m_preference == ThemePreference::system)
+            update();
+    });
 }
 
 void Appearance::apply(ThemePreference preference)
@@ -102,34 +69,11 @@ QPalette Appearance::palette(bool dark)
     return palette;
 }
 
-void Appearance::onPortalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value)
+bool Appearance::systemIsDark() const
 {
-    if (group != appearanceGroup || key != colorSchemeKey)
-        return;
-    m_colorScheme = colorSchemeValue(value.variant());
-    m_portalRead = true;
-    if (m_preference == ThemePreference::system)
-        update();
-}
-
-bool Appearance::systemIsDark()
-{
-    if (!m_portalRead)
-        readPortal();
-    if (m_colorScheme == colorSchemeDark)
-        return true;
-    if (m_colorScheme == colorSchemeLight)
-        return false;
+    if (const std::optional<DesktopColorScheme::Scheme> preference = m_desktop.preference())
+        return *preference == DesktopColorScheme::Scheme::dark;
     return isDarkPalette(m_desktopPalette);
-}
-
-void Appearance::readPortal()
-{
-    m_portalRead = true;
-    // "ReadOne" answers on current portals; older ones only know the deprecated "Read".
-    m_colorScheme = readSetting(QStringLiteral("ReadOne"));
-    if (!m_colorScheme)
-        m_colorScheme = readSetting(QStringLiteral("Read"));
 }
 
 void Appearance::update()

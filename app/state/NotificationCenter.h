@@ -39,6 +39,9 @@ public:
     virtual void schedule(const NotificationContent &content, const QString &identifier, Date at) = 0;
     /// Drops the pending request of `identifier`, if any; a delivered one stays on screen.
     virtual void removePending(const QString &identifier) = 0;
+    /// Delivers the pending requests whose date has come and waits again for the others, by the
+    /// wall clock: after a sleep or a clock jump, which waiting timers do not follow.
+    virtual void postDueRequests() = 0;
     /// Shows the test notification at once, under a fresh identifier.
     virtual void sendTest(AppLanguage language, bool soundEnabled) = 0;
     /// Reads the status; `done` runs later, on the main thread.

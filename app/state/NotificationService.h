@@ -42,9 +42,9 @@ public:
     /// The desktop asks nobody: permission is only read again.
     void requestAuthorization(std::function<void()> done) override;
 
-    /// Posts every pending request whose second has come and re-arms the others. The timers
-    /// call it, and so does waking from sleep, during which the timers do not run.
-    void postDueRequests();
+    /// Posts every pending request whose second has come and re-arms the others; the timers
+    /// call it too.
+    void postDueRequests() override;
 
 private Q_SLOTS:
     void handleActionInvoked(uint notificationId, const QString &actionKey);

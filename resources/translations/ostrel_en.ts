@@ -777,5 +777,13 @@ Do not return to work for these five minutes.</translation>
         <source>Unable to save break history: %1</source>
         <translation>Unable to save break history: %1</translation>
     </message>
+    <message id="error.setAsideDamaged">
+        <source>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</source>
+        <translation>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</translation>
+    </message>
+    <message id="error.setAsideNoPermission">
+        <source>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</source>
+        <translation>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</translation>
+    </message>
 </context>
 </TS>

@@ -777,5 +777,13 @@ Pendant ces cinq minutes, ne retournez pas au travail.</translation>
         <source>Unable to save break history: %1</source>
         <translation>Impossible d’enregistrer l’historique des pauses&#xa0;: %1</translation>
     </message>
+    <message id="error.setAsideDamaged">
+        <source>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</source>
+        <translation>%1 était endommagé et illisible&#xa0;: il a été conservé sous le nom %2 et un nouveau fichier a été enregistré.</translation>
+    </message>
+    <message id="error.setAsideNoPermission">
+        <source>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</source>
+        <translation>Ostrel n’a pas l’autorisation de lire %1&#xa0;: il a été conservé sous le nom %2 et un nouveau fichier a été enregistré.</translation>
+    </message>
 </context>
 </TS>

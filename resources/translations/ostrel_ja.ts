@@ -777,5 +777,13 @@ Do not return to work for these five minutes.</source>
         <source>Unable to save break history: %1</source>
         <translation>休憩の履歴を保存できません：%1</translation>
     </message>
+    <message id="error.setAsideDamaged">
+        <source>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</source>
+        <translation>%1 は壊れていて読み込めなかったため、%2 として残し、新しいファイルを保存しました。</translation>
+    </message>
+    <message id="error.setAsideNoPermission">
+        <source>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</source>
+        <translation>Ostrel には %1 を読み取る権限がないため、%2 として残し、新しいファイルを保存しました。</translation>
+    </message>
 </context>
 </TS>

@@ -777,5 +777,13 @@ Do not return to work for these five minutes.</source>
         <source>Unable to save break history: %1</source>
         <translation>无法保存休息记录：%1</translation>
     </message>
+    <message id="error.setAsideDamaged">
+        <source>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</source>
+        <translation>%1 已损坏，无法读取，已保留为 %2，并保存了新文件。</translation>
+    </message>
+    <message id="error.setAsideNoPermission">
+        <source>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</source>
+        <translation>Ostrel 没有读取 %1 的权限，已将其保留为 %2，并保存了新文件。</translation>
+    </message>
 </context>
 </TS>

@@ -777,5 +777,13 @@ Do not return to work for these five minutes.</source>
         <source>Unable to save break history: %1</source>
         <translation>無法儲存休息紀錄：%1</translation>
     </message>
+    <message id="error.setAsideDamaged">
+        <source>%1 was damaged and could not be read, so it was kept as %2 and a new one was saved.</source>
+        <translation>%1 已損壞，無法讀取，已保留為 %2，並儲存了新檔案。</translation>
+    </message>
+    <message id="error.setAsideNoPermission">
+        <source>Ostrel has no permission to read %1, so it was kept as %2 and a new one was saved.</source>
+        <translation>Ostrel 沒有讀取 %1 的權限，已將其保留為 %2，並儲存了新檔案。</translation>
+    </message>
 </context>
 </TS>

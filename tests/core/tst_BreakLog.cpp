@@ -2,6 +2,7 @@
 #include "FileSizeLimit.h"
 #include "SettingsPersistence.h"
 #include "TestSupport.h"
+#include "UnreadableFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -371,40 +372,63 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("existing");
     QTest::addColumn<bool>("setAside");
+    QTest::addColumn<bool>("withoutPermission");
 
-    QTest::newRow("no file") << std::optional<QByteArray>() << false;
-    QTest::newRow("readable history") << std::optional(arrayOf({sessionObject()})) << false;
-    QTest::newRow("empty history") << std::optional(QByteArray("[]")) << false;
+    QTest::newRow("no file") << std::optional<QByteArray>() << false << false;
+    QTest::newRow("readable history") << std::optional(arrayOf({sessionObject()})) << false << false;
+    QTest::newRow("empty history") << std::optional(QByteArray("[]")) << false << false;
     QTest::newRow("broken JSON") << std::optional(arrayOf({sessionObject(), sessionObject()}).chopped(4))
-                                 << true;
+                                 << true << false;
     QTest::newRow("one bad element of three")
-        << std::optional(arrayOf({sessionObject(), sessionObjectWith("id", "x"), sessionObject()})) << true;
-    QTest::newRow("object, not array") << std::optional(QJsonDocument(sessionObject()).toJson()) << true;
+        << std::optional(arrayOf({sessionObject(), sessionObjectWith("id", "x"), sessionObject()})) << true
+        << false;
+    QTest::newRow("object, not array")
+        << std::optional(QJsonDocument(sessionObject()).toJson()) << true << false;
+    QTest::newRow("no permission to read it") << std::optional(arrayOf({sessionObject()})) << true << true;
 }
 
 void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
 {
     QFETCH(std::optional<QByteArray>, existing);
     QFETCH(bool, setAside);
+    QFETCH(bool, withoutPermission);
 
     if (existing)
         QVERIFY(writeFile(path(), *existing));
     // The application loads, records one more break and saves.
-    QList<BreakSession> history = BreakLog::load(path());
-    history.prepend(session(9));
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QList<JsonFile::SetAside> reports;
+    const auto report = [&](const JsonFile::SetAside &kept) { reports.append(kept); };
+    QList<BreakSession> history;
+    {
+        std::optional<UnreadableFile> unreadable;
+        if (withoutPermission)
+            QVERIFY(unreadable.emplace(path(), m_dir->path()).isReady());
+        history = BreakLog::load(path());
+        history.prepend(session(9));
+        QCOMPARE(BreakLog::save(history, path(), report), std::nullopt);
+    }
     QCOMPARE(BreakLog::load(path()), history);
 
     const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("sessions.json"));
     QCOMPARE(aside.size(), setAside ? 1 : 0);
     QCOMPARE(entries(m_dir->path()).size(), 1 + aside.size());
-    if (setAside)
-        QCOMPARE(readFile(m_dir->filePath(aside.first())), *existing); // every earlier break is kept
+    QCOMPARE(reports.size(), aside.size());
+    if (setAside) {
+        const QString keptAs = m_dir->filePath(aside.first());
+        using Cause = JsonFile::SetAside::Cause;
+        QCOMPARE(
+            reports.first(),
+            (JsonFile::SetAside{path(), keptAs, withoutPermission ? Cause::noPermission : Cause::damaged}));
+        // Every earlier break is kept.
+        QVERIFY(QFile::setPermissions(keptAs, QFile::ReadOwner | QFile::WriteOwner));
+        QCOMPARE(readFile(keptAs), *existing);
+    }
 
     // Once replaced by a readable file, later saves set nothing more aside.
     history.prepend(session(10));
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(BreakLog::save(history, path(), report), std::nullopt);
     QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("sessions.json")), aside);
+    QCOMPARE(reports.size(), aside.size());
 }
 
 void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved_data()

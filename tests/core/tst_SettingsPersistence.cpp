@@ -2,6 +2,7 @@
 #include "JsonFile.h"
 #include "SettingsPersistence.h"
 #include "TestSupport.h"
+#include "UnreadableFile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -507,39 +508,60 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave_data()
 {
     QTest::addColumn<std::optional<QByteArray>>("existing");
     QTest::addColumn<bool>("setAside");
+    QTest::addColumn<bool>("withoutPermission");
 
-    QTest::newRow("no file") << std::optional<QByteArray>() << false;
-    QTest::newRow("readable file") << std::optional(QJsonDocument(nonDefaultObject()).toJson()) << false;
+    QTest::newRow("no file") << std::optional<QByteArray>() << false << false;
+    QTest::newRow("readable file") << std::optional(QJsonDocument(nonDefaultObject()).toJson()) << false
+                                   << false;
     QTest::newRow("readable with unknown values")
-        << std::optional(QByteArray(R"({"language": "de", "x": 1})")) << false;
-    QTest::newRow("not JSON") << std::optional(QByteArray("{\"language\": \"fr\",")) << true;
+        << std::optional(QByteArray(R"({"language": "de", "x": 1})")) << false << false;
+    QTest::newRow("not JSON") << std::optional(QByteArray("{\"language\": \"fr\",")) << true << false;
     QTest::newRow("a wrong type") << std::optional(QByteArray(R"({"language": 3, "soundEnabled": false})"))
-                                  << true;
+                                  << true << false;
     QTest::newRow("a bad period") << std::optional(
-        QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})"))
-                                  << true;
+                                         QByteArray(R"({"quietHoursPeriods": [{"startMinute": 1}]})"))
+                                  << true << false;
+    QTest::newRow("no permission to read it")
+        << std::optional(QJsonDocument(nonDefaultObject()).toJson()) << true << true;
 }
 
 void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave()
 {
     QFETCH(std::optional<QByteArray>, existing);
     QFETCH(bool, setAside);
+    QFETCH(bool, withoutPermission);
 
     if (existing)
         QVERIFY(writeFile(path(), *existing));
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
-    QCOMPARE(SettingsPersistence::save(nonDefault(), path()), std::nullopt);
+    QList<JsonFile::SetAside> reports;
+    {
+        std::optional<UnreadableFile> unreadable;
+        if (withoutPermission)
+            QVERIFY(unreadable.emplace(path(), m_dir->path()).isReady());
+        QCOMPARE(SettingsPersistence::save(nonDefault(), path(),
+                                           [&](const JsonFile::SetAside &kept) { reports.append(kept); }),
+                 std::nullopt);
+    }
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
     QCOMPARE(SettingsPersistence::load(path()), nonDefault());
     const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("settings.json"));
     QCOMPARE(aside.size(), setAside ? 1 : 0);
     QCOMPARE(entries(m_dir->path()).size(), 1 + aside.size());
-    if (!setAside)
+    if (!setAside) {
+        QVERIFY(reports.isEmpty());
         return;
+    }
+    const QString keptAs = m_dir->filePath(aside.first());
+    using Cause = JsonFile::SetAside::Cause;
+    const JsonFile::SetAside expected{path(), keptAs,
+                                      withoutPermission ? Cause::noPermission : Cause::damaged};
+    QCOMPARE(reports, QList{expected});
 
     // Everything the user had is still there, under a name that says when it was set aside.
-    QCOMPARE(readFile(m_dir->filePath(aside.first())), *existing);
+    QVERIFY(QFile::setPermissions(keptAs, QFile::ReadOwner | QFile::WriteOwner));
+    QCOMPARE(readFile(keptAs), *existing);
     const QDateTime stamp =
         QDateTime::fromString(aside.first().section('-', 1, 2), QStringLiteral("yyyyMMdd-HHmmss"));
     QVERIFY2(stamp >= before && stamp <= after, qPrintable(aside.first()));

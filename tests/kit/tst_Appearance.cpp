@@ -1,92 +1,22 @@
 #include "Appearance.h"
+#include "DesktopPalette.h"
+#include "FakeSettingsPortal.h"
+#include "PortalFixture.h"
 #include "Theme.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusContext>
-#include <QDBusMessage>
-#include <QDBusVariant>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
 
 namespace {
 
-const QString service = QStringLiteral("org.freedesktop.portal.Desktop");
-const QString path = QStringLiteral("/org/freedesktop/portal/desktop");
-const QString interface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString colorSchemeKey = QString::fromLatin1(DesktopColorScheme::colorSchemeKey);
 
-/// The desktop portal's Settings interface, as current portals ("ReadOne") or older ones (only
-/// "Read", which wraps the value in one more variant) offer it.
-class FakePortal final : public QObject, protected QDBusContext
+QVariant portalValue(bool dark)
 {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
-
-public:
-    bool hasReadOne = true;
-    uint colorScheme = 0;
-    int reads = 0;
-
-public Q_SLOTS:
-    QDBusVariant ReadOne(const QString &group, const QString &key)
-    {
-        ++reads;
-        if (!hasReadOne) {
-            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method"));
-            return {};
-        }
-        return value(group, key);
-    }
-
-    QDBusVariant Read(const QString &group, const QString &key)
-    {
-        ++reads;
-        return QDBusVariant(QVariant::fromValue(value(group, key)));
-    }
-
-private:
-    QDBusVariant value(const QString &group, const QString &key)
-    {
-        if (group != QLatin1String("org.freedesktop.appearance") || key != QLatin1String("color-scheme")) {
-            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
-                           QStringLiteral("Not found"));
-            return {};
-        }
-        return QDBusVariant(colorScheme);
-    }
-};
-
-void announce(const QString &group, const QString &key, uint value)
-{
-    QDBusMessage signal = QDBusMessage::createSignal(path, interface, QStringLiteral("SettingChanged"));
-    signal << group << key << QVariant::fromValue(QDBusVariant(value));
-    QDBusConnection::sessionBus().send(signal);
+    return QVariant::fromValue(dark ? 1u : 2u);
 }
-
-/// Hears the portal's change signal alongside the appearance, so a test knows when the
-/// appearance has had it too, whether or not it reacted.
-class SettingListener final : public QObject
-{
-    Q_OBJECT
-
-public:
-    SettingListener()
-    {
-        QDBusConnection::sessionBus().connect(service, path, interface, QStringLiteral("SettingChanged"),
-                                              this, SLOT(heard()));
-    }
-
-    int count = 0;
-
-    bool waitFor(int expected)
-    {
-        return QTest::qWaitFor([&] { return count >= expected; });
-    }
-
-public Q_SLOTS:
-    void heard() { ++count; }
-};
 
 /// Counts its paint events, to see that a switch repaints open windows.
 class PaintCounter final : public QWidget
@@ -105,17 +35,12 @@ class tst_Appearance final : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(m_fixture.connect()); }
+
     void init()
     {
         Theme::setDark(false);
         QApplication::setPalette(QApplication::style()->standardPalette());
-    }
-
-    void cleanup()
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        bus.unregisterObject(path);
-        bus.unregisterService(service);
     }
 
     void forcedAppearanceIgnoresTheDesktop_data()
@@ -130,45 +55,48 @@ private Q_SLOTS:
     {
         QFETCH(ThemePreference, preference);
         QFETCH(bool, dark);
-        FakePortal portal;
-        portal.colorScheme = dark ? 2 : 1;
-        registerPortal(portal);
+        FakeSettingsPortal portal(m_fixture.desktop());
+        portal.colorScheme = portalValue(!dark);
+        QVERIFY(portal.publish());
 
         Appearance appearance;
         appearance.apply(preference);
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), dark);
         QCOMPARE(appearance.isDark(), dark);
-        QCOMPARE(portal.reads, 0);
         // Standard controls follow too.
         QCOMPARE(QApplication::palette().color(QPalette::Base), Theme::app.resolve(dark, 1.0));
         QCOMPARE(QApplication::palette().color(QPalette::Highlight), Theme::accent.resolve(dark, 1.0));
     }
 
-    void systemFollowsThePortal_data()
+    void systemTakesThePortalsAnswerWhenItComes_data()
     {
-        QTest::addColumn<bool>("hasReadOne");
-        QTest::addColumn<uint>("colorScheme");
+        QTest::addColumn<QVariant>("colorScheme");
+        QTest::addColumn<bool>("darkPalette");
         QTest::addColumn<bool>("dark");
-        QTest::newRow("dark") << true << 1u << true;
-        QTest::newRow("light") << true << 2u << false;
-        QTest::newRow("no preference: light palette") << true << 0u << false;
-        QTest::newRow("older portal, dark") << false << 1u << true;
-        QTest::newRow("older portal, light") << false << 2u << false;
+        QTest::newRow("dark over a light palette") << portalValue(true) << false << true;
+        QTest::newRow("light over a dark palette") << portalValue(false) << true << false;
+        QTest::newRow("no preference: the dark palette") << QVariant::fromValue(0u) << true << true;
     }
 
-    void systemFollowsThePortal()
+    void systemTakesThePortalsAnswerWhenItComes()
     {
-        QFETCH(bool, hasReadOne);
-        QFETCH(uint, colorScheme);
+        QFETCH(QVariant, colorScheme);
+        QFETCH(bool, darkPalette);
         QFETCH(bool, dark);
-        FakePortal portal;
-        portal.hasReadOne = hasReadOne;
+        FakeSettingsPortal portal(m_fixture.desktop());
         portal.colorScheme = colorScheme;
-        registerPortal(portal);
+        QVERIFY(portal.publish());
+        setDesktopPaletteLightness(darkPalette);
 
         Appearance appearance;
         appearance.apply(ThemePreference::system);
+        // Until the portal answers, the desktop palette decides; nothing waited for the answer.
+        QCOMPARE(Theme::isDark(), darkPalette);
+        QSignalSpy changed(&appearance, &Appearance::changed);
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), dark);
+        QCOMPARE(changed.count(), dark == darkPalette ? 0 : 1);
     }
 
     void withoutPortalSystemFollowsThePaletteLightness_data()
@@ -181,12 +109,11 @@ private Q_SLOTS:
     void withoutPortalSystemFollowsThePaletteLightness()
     {
         QFETCH(bool, darkPalette);
-        QPalette palette = QApplication::palette();
-        palette.setColor(QPalette::Window, darkPalette ? QColor(30, 30, 30) : QColor(240, 240, 240));
-        QApplication::setPalette(palette);
+        setDesktopPaletteLightness(darkPalette);
 
         Appearance appearance;
         appearance.apply(ThemePreference::system);
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QCOMPARE(Theme::isDark(), darkPalette);
         // Forcing and releasing the appearance goes back to the desktop's own palette.
         appearance.apply(darkPalette ? ThemePreference::light : ThemePreference::dark);
@@ -196,46 +123,38 @@ private Q_SLOTS:
 
     void systemFollowsChangesOfTheDesktop()
     {
-        FakePortal portal;
-        portal.colorScheme = 2;
-        registerPortal(portal);
+        FakeSettingsPortal portal(m_fixture.desktop());
+        portal.colorScheme = portalValue(false);
+        QVERIFY(portal.publish());
         Appearance appearance;
         appearance.apply(ThemePreference::system);
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QVERIFY(!Theme::isDark());
         QSignalSpy changed(&appearance, &Appearance::changed);
-        SettingListener listener;
 
-        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
-        QVERIFY(listener.waitFor(1));
+        QVERIFY(portal.announce(colorSchemeKey, portalValue(true)));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 1);
         QVERIFY(Theme::isDark());
 
-        // Other settings are none of the appearance's business.
-        announce(QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"), 2);
-        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("accent-color"), 2);
-        QVERIFY(listener.waitFor(3));
-        QCOMPARE(changed.count(), 1);
-        QVERIFY(Theme::isDark());
-
-        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 2);
-        QVERIFY(listener.waitFor(4));
+        QVERIFY(portal.announce(colorSchemeKey, portalValue(false)));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 2);
         QVERIFY(!Theme::isDark());
     }
 
     void forcedAppearanceRemembersDesktopChangesForLater()
     {
-        FakePortal portal;
-        portal.colorScheme = 2;
-        registerPortal(portal);
+        FakeSettingsPortal portal(m_fixture.desktop());
+        portal.colorScheme = portalValue(false);
+        QVERIFY(portal.publish());
         Appearance appearance;
-        appearance.apply(ThemePreference::system);
         appearance.apply(ThemePreference::light);
+        QVERIFY(PortalFixture::settled(appearance.desktop()));
         QSignalSpy changed(&appearance, &Appearance::changed);
-        SettingListener listener;
 
-        announce(QStringLiteral("org.freedesktop.appearance"), QStringLiteral("color-scheme"), 1);
-        QVERIFY(listener.waitFor(1));
+        QVERIFY(portal.announce(colorSchemeKey, portalValue(true)));
+        QVERIFY(m_fixture.delivered());
         QCOMPARE(changed.count(), 0);
         QVERIFY(!Theme::isDark());
 
@@ -266,13 +185,7 @@ private Q_SLOTS:
     }
 
 private:
-    static void registerPortal(FakePortal &portal)
-    {
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.isConnected());
-        QVERIFY(bus.registerObject(path, &portal, QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerService(service));
-    }
+    PortalFixture m_fixture;
 };
 
 QTEST_MAIN(tst_Appearance)

@@ -73,6 +73,22 @@ private Q_SLOTS:
         QVERIFY(!timer->isActive());
     }
 
+    void followsAClockSetBackBeforeTheBuildTime()
+    {
+        FakeClock clock(builtAt);
+        QWidget window;
+        auto *view = new ReminderCountdownView(clock, builtAt + 300, countdownFont(), Theme::ink, &window);
+        window.show();
+        auto *timer = view->findChild<QTimer *>();
+
+        clock.set(builtAt - 90.25);
+        QMetaObject::invokeMethod(timer, "timeout");
+        QCOMPARE(view->entryDate(), builtAt - 91);
+        QCOMPARE(view->text(), QStringLiteral("06:31"));
+        // The next entry is on the same grid, 0.75 s away, not at the build time.
+        QVERIFY(timer->remainingTime() <= 750);
+    }
+
     void shrinksBeforeItCuts()
     {
         FakeClock clock(builtAt);

@@ -29,30 +29,6 @@ AppSettings withPeriods(const std::optional<QList<QuietHoursPeriod>> &periods, q
     return settings;
 }
 
-/// Restores the machine's zone after a test that moved it.
-class ZoneOverride final
-{
-public:
-    explicit ZoneOverride(const QByteArray &zone)
-        : m_previous(qgetenv("TZ"))
-        , m_wasSet(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-    }
-    ~ZoneOverride()
-    {
-        if (m_wasSet)
-            qputenv("TZ", m_previous);
-        else
-            qunsetenv("TZ");
-    }
-    Q_DISABLE_COPY_MOVE(ZoneOverride)
-
-private:
-    QByteArray m_previous;
-    bool m_wasSet;
-};
-
 } // namespace
 
 class tst_SettingsPageQuietHours final : public QObject
@@ -360,11 +336,11 @@ private Q_SLOTS:
 
     void gapDayShowsTheTimeAfterTheJumpAndKeepsTheStoredMinute()
     {
-        const ZoneOverride berlin("Europe/Berlin");
-        const Date morning =
-            Date::fromDateTime(QDateTime(QDate(2024, 3, 31), QTime(10, 0), QTimeZone("Europe/Berlin")));
+        const QTimeZone berlin("Europe/Berlin");
+        const Date morning = Date::fromDateTime(QDateTime(QDate(2024, 3, 31), QTime(10, 0), berlin));
         const QuietHoursPeriod stored = period(150, 240);
         SettingsPageFixture fixture(withPeriods(QList{stored}), morning);
+        fixture.harness.zone.set(berlin);
         fixture.open();
         QuietHoursPeriodRow *row = card(fixture)->periodRows().constFirst();
         QCOMPARE(row->startPicker()->time(), QTime(3, 0));

@@ -1,7 +1,9 @@
+#include "Appearance.h"
 #include "Localization.h"
 #include "MenuBarContent.h"
 #include "MenuBarLabel.h"
 #include "ShellFixture.h"
+#include "Theme.h"
 
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
@@ -23,6 +25,7 @@ private Q_SLOTS:
     void french();
     void longCountdownsKeepTheirMinutes();
     void icon();
+    void iconTakesTheInkOfASwitchAtOnce();
 };
 
 void tst_MenuBarContent::rows_data()
@@ -217,6 +220,29 @@ void tst_MenuBarContent::icon()
     QVERIFY(sizes.contains(QSize(18, 18)));
     QVERIFY(sizes.contains(QSize(36, 36)));
     QCOMPARE(&MenuBarLabel::icon(), &mark);
+}
+
+void tst_MenuBarContent::iconTakesTheInkOfASwitchAtOnce()
+{
+    ModelHarness harness(ModelHarness::englishDefaults());
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    Appearance appearance(QDBusConnection(QStringLiteral("no bus")));
+    const auto opaqueColor = [&tray] {
+        const QImage image =
+            tray.trayIcon().icon().pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qAlpha(image.pixel(x, y)) == 255)
+                    return QColor(image.pixel(x, y));
+        return QColor();
+    };
+    for (const bool dark : {true, false}) {
+        // Nothing in the model changes: the switch alone recolours the mark.
+        appearance.apply(dark ? ThemePreference::dark : ThemePreference::light);
+        QCOMPARE(opaqueColor(), Theme::ink.resolve(dark, 1.0));
+    }
 }
 
 QTEST_MAIN(tst_MenuBarContent)

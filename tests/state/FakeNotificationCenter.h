@@ -24,6 +24,8 @@ struct NotificationRecord
     QStringList scheduled;
     QStringList removed;
     QList<TestNotification> tests;
+    /// How often the model asked for due requests to be posted and the others re-armed.
+    int dueRequestChecks = 0;
     NotificationAuthorizationStatus status = NotificationAuthorizationStatus::authorized;
     /// The status after a permission request, when it differs from `status`.
     std::optional<NotificationAuthorizationStatus> statusAfterRequest;
@@ -49,6 +51,7 @@ public:
         m_record.pending.remove(identifier);
         m_record.removed.append(identifier);
     }
+    void postDueRequests() override { ++m_record.dueRequestChecks; }
     void sendTest(AppLanguage language, bool soundEnabled) override
     {
         m_record.tests.append({language, soundEnabled});

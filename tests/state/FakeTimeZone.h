@@ -9,6 +9,7 @@ public:
     explicit FakeTimeZone(QTimeZone zone = QTimeZone(3600)) : m_zone(std::move(zone)) {}
 
     QTimeZone timeZone() const override { return m_zone; }
+    void set(QTimeZone zone) { m_zone = std::move(zone); }
 
 private:
     QTimeZone m_zone;

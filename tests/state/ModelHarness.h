@@ -88,7 +88,8 @@ public:
         services.notifications = std::move(notificationCenter);
         services.loginItem = std::make_unique<FakeLoginItem>(loginItem);
         services.widgetReloader = std::make_unique<FakeWidgetReloader>(reloads);
-        auto wakeSource = std::make_unique<WakeSource>();
+        if (!wakeSource)
+            wakeSource = std::make_unique<WakeSource>();
         wake = wakeSource.get();
         services.wakeSource = std::move(wakeSource);
         if (reminderWindow)
@@ -127,6 +128,9 @@ public:
     static void fire(QTimer *timer)
     {
         QVERIFY(timer);
+        // A one-shot timer is no longer armed once it has fired.
+        if (timer->isSingleShot())
+            timer->stop();
         // QTimer::timeout is a private signal; the meta-object can still emit it.
         QMetaObject::invokeMethod(timer, "timeout");
         runPostedTasks();
@@ -187,6 +191,8 @@ public:
     QStringList reloads;
     QList<ThemePreference> appearance;
     int activations = 0;
+    /// Set before build() to replace the bare wake source, whose didWake() a test emits itself.
+    std::unique_ptr<WakeSource> wakeSource;
     WakeSource *wake = nullptr;
     FakeNotificationCenter *center = nullptr;
     QTemporaryDir data;

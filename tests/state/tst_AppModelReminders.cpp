@@ -60,6 +60,30 @@ private Q_SLOTS:
         QCOMPARE(model.nextBreakDate(), handled ? harness.clock.now() + 90 * 60 : next);
     }
 
+    void anIgnoredCallLeavesTheReminderArmed()
+    {
+        AppSettings settings = ModelHarness::englishDefaults();
+        settings.reminderIntervalMinutes = 1;
+        ModelHarness harness(settings);
+        AppModel &model = harness.start();
+        harness.fireReminderTimer();
+        const Date next = model.nextBreakDate();
+
+        // Set back 90 s, the clock is still before the last reminder when the timer fires a
+        // minute later, so the guard ignores the call: the reminder still ahead stays armed.
+        harness.clock.jump(-90);
+        harness.clock.advance(60);
+        ModelHarness::fire(harness.reminderTimer());
+        QCOMPARE(harness.overlay.presentations, 1);
+        QCOMPARE(model.nextBreakDate(), next);
+        QVERIFY(harness.reminderTimer()->isActive());
+        QCOMPARE(harness.reminderTimer()->interval(), int((next - harness.clock.now()) * 1000));
+
+        harness.fireReminderTimer();
+        QCOMPARE(harness.overlay.presentations, 2);
+        QCOMPARE(model.nextBreakDate(), next + 60);
+    }
+
     void dueDuringABreakOnlyPlans()
     {
         ModelHarness harness;
@@ -217,36 +241,6 @@ private Q_SLOTS:
         model.resetReminderCountdown();
         QCOMPARE(model.now(), replanned ? harness.clock.now() : ModelHarness::morning());
         QCOMPARE(model.nextBreakDate(), replanned ? harness.clock.now() + 90 * 60 : next);
-    }
-
-    void wakeShowsAMissedReminder_data()
-    {
-        QTest::addColumn<bool>("fullScreen");
-        QTest::addColumn<double>("sleptPastDue");
-        QTest::addColumn<bool>("shown");
-        QTest::newRow("due during sleep") << true << 600.0 << true;
-        QTest::newRow("not yet due") << true << -600.0 << false;
-        QTest::newRow("full-screen reminder off") << false << 600.0 << false;
-    }
-
-    void wakeShowsAMissedReminder()
-    {
-        QFETCH(bool, fullScreen);
-        QFETCH(double, sleptPastDue);
-        QFETCH(bool, shown);
-        AppSettings settings = ModelHarness::englishDefaults();
-        settings.fullScreenReminderEnabled = fullScreen;
-        ModelHarness harness(settings);
-        AppModel &model = harness.start();
-        // Timers stand still during sleep, so only the wake event notices the time.
-        harness.clock.set(model.nextBreakDate() + sleptPastDue);
-
-        Q_EMIT harness.wake->didWake();
-        QCOMPARE(harness.overlay.presentations, 0);
-        ModelHarness::runPostedTasks();
-        QCOMPARE(harness.overlay.shown, shown);
-        if (shown)
-            QCOMPARE(model.nextBreakDate(), harness.clock.now() + 90 * 60);
     }
 
     void withoutTheFullScreenReminderOnlyTheNotificationRemains()

@@ -1,5 +1,6 @@
 #include "Localization.h"
 #include "ModelHarness.h"
+#include "UnreadableFile.h"
 
 #include <QSignalSpy>
 
@@ -330,6 +331,72 @@ private Q_SLOTS:
         model.setSoundEnabled(false);
         QCOMPARE(SettingsPersistence::load(harness.settingsPath()).reminderIntervalMinutes, 30);
         QCOMPARE(model.loginItemMessage(), message);
+    }
+
+    void aFileSetAsideIsToldInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<bool>("history");
+        QTest::addColumn<bool>("withoutPermission");
+        QTest::addColumn<AppLanguage>("language");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("damaged settings")
+            << false << false << AppLanguage::english
+            << "settings.json was damaged and could not be read, so it was kept as %1 "
+               "and a new one was saved.";
+        QTest::newRow("damaged history, in French") << true << false << AppLanguage::french
+                                                    << "sessions.json était endommagé et illisible\u00A0: il "
+                                                       "a été conservé sous le nom %1 et un nouveau "
+                                                       "fichier a été enregistré.";
+        QTest::newRow("settings without permission") << false << true << AppLanguage::english
+                                                     << "Ostrel has no permission to read settings.json, so "
+                                                        "it was kept as %1 and a new one was saved.";
+        QTest::newRow("history without permission, in Chinese")
+            << true << true << AppLanguage::simplifiedChinese
+            << "Ostrel 没有读取 sessions.json 的权限，已将其保留为 %1，并保存了新文件。";
+    }
+
+    void aFileSetAsideIsToldInTheInterfaceLanguage()
+    {
+        QFETCH(bool, history);
+        QFETCH(bool, withoutPermission);
+        QFETCH(AppLanguage, language);
+        QFETCH(QString, message);
+        AppSettings settings = ModelHarness::englishDefaults();
+        settings.language = language;
+        ModelHarness harness(settings);
+        const QString file = history ? harness.historyPath() : harness.settingsPath();
+        if (history)
+            harness.writeHistory({});
+        AppModel &model = harness.start();
+        if (!withoutPermission) {
+            QFile damaged(file);
+            QVERIFY(damaged.open(QIODevice::WriteOnly) && damaged.write("{ cut sho") > 0);
+        }
+
+        const auto save = [&] {
+            if (!history) {
+                model.setSoundEnabled(!model.settings().soundEnabled);
+                return;
+            }
+            model.startBreak();
+            harness.tick(5);
+            model.endBreak();
+        };
+        {
+            std::optional<UnreadableFile> unreadable;
+            if (withoutPermission)
+                QVERIFY(unreadable.emplace(file, harness.data.path()).isReady());
+            save();
+        }
+        const QFileInfo saved(file);
+        const QStringList kept = saved.dir().entryList({saved.fileName() + QStringLiteral(".unreadable-*")});
+        QCOMPARE(kept.size(), 1);
+        const QString keptAs = QDir::toNativeSeparators(saved.dir().filePath(kept.first()));
+        QCOMPARE(model.loginItemMessage(), message.arg(keptAs));
+
+        // The file saved in its place reads: nothing more is set aside.
+        save();
+        QCOMPARE(saved.dir().entryList({saved.fileName() + QStringLiteral(".unreadable-*")}), kept);
     }
 
     void testNotification_data()

@@ -1,21 +1,8 @@
+#include "FakeLogind.h"
 #include "LogindWakeSource.h"
 
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QSignalSpy>
 #include <QTest>
-
-namespace {
-/// logind's sleep signal, sent from a connection that owns logind's name.
-void prepareForSleep(QDBusConnection &logind, bool sleeping)
-{
-    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                     QStringLiteral("org.freedesktop.login1.Manager"),
-                                                     QStringLiteral("PrepareForSleep"));
-    signal << sleeping;
-    logind.send(signal);
-}
-} // namespace
 
 class TstLogindWakeSource : public QObject
 {
@@ -24,14 +11,13 @@ class TstLogindWakeSource : public QObject
 private Q_SLOTS:
     void wakesWhenSleepEnds()
     {
-        // The private session bus plays the system bus here.
-        QDBusConnection logind = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("logind"));
-        QVERIFY(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+        FakeLogind logind;
+        QVERIFY(logind.start());
         LogindWakeSource source(QDBusConnection::sessionBus());
         QSignalSpy wakes(&source, &WakeSource::didWake);
 
-        prepareForSleep(logind, true);
-        prepareForSleep(logind, false);
+        QVERIFY(logind.prepareForSleep(true));
+        QVERIFY(logind.prepareForSleep(false));
         QVERIFY(wakes.wait());
         // The signal for going to sleep arrived first and woke nothing.
         QCOMPARE(wakes.size(), 1);

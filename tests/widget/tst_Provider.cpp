@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FakeTimeZone.h"
 #include "Provider.h"
 #include "WidgetData.h"
 #include "WidgetPlaceholder.h"
@@ -204,7 +205,8 @@ void tst_Provider::nextMidnight()
 void tst_Provider::readsTheStore()
 {
     const FakeClock clock(at("2024-03-12T10:00:00"));
-    const Provider provider(clock, paris);
+    const FakeTimeZone zone(paris);
+    const Provider provider(clock, zone);
     QCOMPARE(provider.timeline().entries.first().snapshot, std::nullopt);
 
     const WidgetSnapshot stored = idle(clock.now());
@@ -222,7 +224,8 @@ void tst_Provider::readsTheStore()
 void tst_Provider::snapshotAndPreview()
 {
     const FakeClock clock(at("2024-03-12T10:00:00"));
-    const Provider provider(clock, paris);
+    const FakeTimeZone zone(paris);
+    const Provider provider(clock, zone);
 
     const OstrelEntry outside = provider.snapshot(false);
     QCOMPARE(outside.date, clock.now());

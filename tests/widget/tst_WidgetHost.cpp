@@ -1,5 +1,6 @@
 #include "BusBarrier.h"
 #include "FakeClock.h"
+#include "FakeTimeZone.h"
 #include "WidgetData.h"
 #include "WidgetHost.h"
 
@@ -10,7 +11,7 @@
 
 namespace {
 using Phase = WidgetSnapshot::BreakPhase;
-const QTimeZone paris("Europe/Paris");
+const FakeTimeZone paris(QTimeZone("Europe/Paris"));
 // 10:00 in Paris.
 const Date start = Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T09:00:00Z"), Qt::ISODate));
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void init();
     void showsEachEntryFromItsDate();
     void reloadsAfterTheReloadDate();
+    void reloadsAfterAClockJumpOrAZoneChange_data();
+    void reloadsAfterAClockJumpOrAZoneChange();
     void ticking_data();
     void ticking();
     void reloadSignal_data();
@@ -119,6 +122,41 @@ void tst_WidgetHost::reloadsAfterTheReloadDate()
     QCOMPARE(host.timeline().entries.first().date, start + 900);
     QCOMPARE(host.timeline().reloadDate, start + 1800);
     QCOMPARE(host.currentEntry().snapshot->completedCount, 5);
+}
+
+void tst_WidgetHost::reloadsAfterAClockJumpOrAZoneChange_data()
+{
+    QTest::addColumn<double>("moved");
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("clock set back an hour") << -3600.0 << QByteArray() << true;
+    QTest::newRow("clock set forward, or a sleep") << 600.0 << QByteArray() << true;
+    QTest::newRow("a late wake-up is no jump") << 1.5 << QByteArray() << false;
+    QTest::newRow("zone changed") << 0.0 << QByteArray("Asia/Tokyo") << true;
+}
+
+void tst_WidgetHost::reloadsAfterAClockJumpOrAZoneChange()
+{
+    QFETCH(double, moved);
+    QFETCH(QByteArray, zone);
+    QFETCH(bool, reloads);
+    store(snapshot(std::nullopt));
+    FakeClock clock(start);
+    FakeTimeZone calendar(paris.timeZone());
+    WidgetHost host(clock, calendar);
+    QSignalSpy reloaded(&host, &WidgetHost::timelineReloaded);
+
+    clock.advance(30);
+    clock.jump(moved);
+    if (!zone.isEmpty())
+        calendar.set(QTimeZone(zone));
+    host.advance();
+    QCOMPARE(reloaded.count(), reloads ? 1 : 0);
+    if (!reloads)
+        return;
+    // Dated from the new now, with the next midnight of the zone in force.
+    QCOMPARE(host.timeline().entries.first().date, clock.now());
+    QCOMPARE(host.timeline().entries.last().date, Provider::nextMidnight(clock.now(), calendar.timeZone()));
 }
 
 void tst_WidgetHost::ticking_data()
