@@ -2,11 +2,12 @@
 
 #include "WidgetTheme.h"
 
-#include <QImage>
 #include <QPainter>
 
-/// The product's mark: the "MenuBarIcon" image as a template in the accent colour, or a dotted
-/// circle symbol where that image is missing.
+class QSvgRenderer;
+
+/// The product's mark: the "MenuBarIcon" artwork as a template in the accent colour, or a dotted
+/// circle symbol where that artwork is missing.
 struct WidgetBrandMark final
 {
     qreal size = 12;
@@ -15,6 +16,6 @@ struct WidgetBrandMark final
     /// Draws the mark in a `size` square centred in `rect`.
     void paint(QPainter &painter, const QRectF &rect) const;
 
-    /// The icon, loaded once per process; null when there is none.
-    static const QImage &icon();
+    /// The artwork, loaded once per process; nullptr when there is none.
+    static QSvgRenderer *icon();
 };

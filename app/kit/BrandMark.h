@@ -17,8 +17,6 @@ public:
 
     /// The artwork, loaded once per process; nullptr when it is missing or unreadable.
     static QSvgRenderer *image();
-    /// The mark at `size` in `color` at `devicePixelRatio`; a null image without artwork.
-    static QImage render(qreal size, const QColor &color, qreal devicePixelRatio);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

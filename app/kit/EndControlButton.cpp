@@ -21,10 +21,8 @@ QSize EndControlButton::sizeHint() const
     return {int(std::ceil(width)), int(std::ceil(std::max(metrics.height(), minimumHeight)))};
 }
 
-void EndControlButton::paintEvent(QPaintEvent *)
+void EndControlButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     const qreal amount = hover().progress();
     using KitPainting::mix;

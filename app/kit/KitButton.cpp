@@ -1,9 +1,20 @@
 #include "KitButton.h"
 
 #include "KitPainting.h"
+#include "Theme.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPainter>
+#include <algorithm>
+
+namespace {
+/// Focus that comes back with the window or after a popup keeps the look it had.
+bool keepsFocusLook(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+} // namespace
 
 KitButton::KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent)
     : QAbstractButton(parent)
@@ -51,4 +62,65 @@ void KitButton::applyEnabledAndPressed(QPainter &painter, qreal disabledOpacity,
     if (!isEnabled())
         painter.setOpacity(disabledOpacity);
     KitPainting::scaleAbout(painter, rect(), 1 - (1 - pressedScale) * pressAmount());
+}
+
+void KitButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.save();
+    paintButton(painter);
+    painter.restore();
+    if (!showsFocusRing())
+        return;
+    // An accent ring with a line of the surface inside it, so the ring also shows on an accent fill.
+    const qreal radius = focusCornerRadius();
+    const QRectF bounds = rect();
+    KitPainting::strokeInside(painter, bounds, radius, focusRingWidth, Theme::accent.resolve());
+    const qreal inset = focusRingWidth;
+    KitPainting::strokeInside(painter, bounds.adjusted(inset, inset, -inset, -inset),
+                              radius < 0 ? -1 : std::max(radius - inset, 0.0), focusRingInnerWidth,
+                              Theme::app.resolve());
+}
+
+void KitButton::keyPressEvent(QKeyEvent *event)
+{
+    // Space presses the button (the base class); Return and Enter press it too where no window
+    // shortcut has claimed them first.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+void KitButton::mousePressEvent(QMouseEvent *event)
+{
+    if (m_keyboardFocus) {
+        m_keyboardFocus = false;
+        update();
+    }
+    QAbstractButton::mousePressEvent(event);
+}
+
+void KitButton::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    if (!keepsFocusLook(reason)) {
+        m_keyboardFocus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                          reason == Qt::ShortcutFocusReason;
+    }
+    update();
+    QAbstractButton::focusInEvent(event);
+}
+
+void KitButton::focusOutEvent(QFocusEvent *event)
+{
+    if (!keepsFocusLook(event->reason()))
+        m_keyboardFocus = false;
+    update();
+    QAbstractButton::focusOutEvent(event);
 }

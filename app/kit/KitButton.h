@@ -8,7 +8,8 @@
 class QPainter;
 
 /// What the painted buttons share: their HoverState, the eased pressed flag, the ease-out
-/// durations of both and no platform chrome. Subclasses paint and size themselves.
+/// durations of both, no platform chrome, and a focus ring while focused from the keyboard.
+/// Subclasses paint and size themselves.
 class KitButton : public QAbstractButton
 {
     Q_OBJECT
@@ -21,6 +22,12 @@ public:
     /// A painted button is never squeezed below its natural size.
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    /// Whether the focus ring shows: focused by Tab, Backtab or a shortcut, not by a click.
+    bool showsFocusRing() const { return hasFocus() && m_keyboardFocus; }
+
+    static constexpr qreal focusRingWidth = 2;
+    static constexpr qreal focusRingInnerWidth = 1.5;
+
 protected:
     KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent);
 
@@ -31,6 +38,17 @@ protected:
     /// one towards `pressedScale` about its centre, as far as the press has eased in.
     void applyEnabledAndPressed(QPainter &painter, qreal disabledOpacity, qreal pressedScale) const;
 
+    /// Paints the button on an antialiased painter of its own; the focus ring goes on top.
+    virtual void paintButton(QPainter &painter) = 0;
+    /// The corner radius of the outline the focus ring follows; a capsule unless overridden.
+    virtual qreal focusCornerRadius() const { return -1; }
+
+    void paintEvent(QPaintEvent *event) final;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -39,4 +57,5 @@ protected:
 private:
     HoverState m_hover;
     EaseOutTransition m_press;
+    bool m_keyboardFocus = false;
 };

@@ -1,5 +1,7 @@
 #include "PageContainer.h"
 
+#include "OverlayScroller.h"
+
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <cmath>
@@ -32,10 +34,12 @@ PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
     : QScrollArea(parent)
     , m_column(new QWidget)
     , m_layout(new QVBoxLayout(m_column))
+    , m_scroller(new OverlayScroller(*verticalScrollBar(), this))
 {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The bar keeps the range and the position; the scroller shows them over the content.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(true);
     viewport()->setAutoFillBackground(false);
 
@@ -53,4 +57,10 @@ PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(int(std::lround(spacing)));
     setWidget(page);
+}
+
+void PageContainer::resizeEvent(QResizeEvent *event)
+{
+    QScrollArea::resizeEvent(event);
+    m_scroller->placeAlong(viewport()->geometry());
 }

@@ -28,10 +28,8 @@ QSize PrimaryButton::sizeHint() const
             int(std::ceil(metrics.height() + 2 * verticalPadding))};
 }
 
-void PrimaryButton::paintEvent(QPaintEvent *)
+void PrimaryButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     applyEnabledAndPressed(painter, disabledOpacity, pressedScale);
 

@@ -60,10 +60,8 @@ QSize QuietCapsuleButton::sizeHint() const
             int(std::ceil(label.height() + 2 * m_verticalPadding))};
 }
 
-void QuietCapsuleButton::paintEvent(QPaintEvent *)
+void QuietCapsuleButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     applyEnabledAndPressed(painter, disabledOpacity, pressedScale);
 

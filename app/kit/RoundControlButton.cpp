@@ -33,10 +33,8 @@ QSize RoundControlButton::sizeHint() const
     return {int(diameter), int(diameter)};
 }
 
-void RoundControlButton::paintEvent(QPaintEvent *)
+void RoundControlButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     const qreal amount = hover().progress();
     KitPainting::fill(painter, bounds, -1,

@@ -91,10 +91,8 @@ bool AboutWebsiteCard::hitButton(const QPoint &position) const
     return KitPainting::roundedPath(rect(), cornerRadius).contains(position);
 }
 
-void AboutWebsiteCard::paintEvent(QPaintEvent *)
+void AboutWebsiteCard::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     const CardLook colours = look(hoverAmount());
     KitPainting::fill(painter, bounds, cornerRadius, colours.fill);

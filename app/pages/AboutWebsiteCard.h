@@ -38,8 +38,9 @@ public:
     static constexpr int hoverDurationMs = 140;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintButton(QPainter &painter) override;
     bool hitButton(const QPoint &position) const override;
+    qreal focusCornerRadius() const override { return cornerRadius; }
 
 private:
     QUrl m_url;

@@ -28,10 +28,8 @@ QSize PlainSymbolButton::sizeHint() const
     return {side, side};
 }
 
-void PlainSymbolButton::paintEvent(QPaintEvent *)
+void PlainSymbolButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const ThemeColor &color = hover().isHovered() ? Theme::ink : Theme::secondary;
     Symbols::paint(painter, rect(), m_symbol, color.resolve(), m_pixelSize);
 }

@@ -111,10 +111,8 @@ bool PracticeOptionRow::hitButton(const QPoint &position) const
     return KitPainting::roundedPath(rect(), cornerRadius).contains(position);
 }
 
-void PracticeOptionRow::paintEvent(QPaintEvent *)
+void PracticeOptionRow::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     // Dimmed while locked, unless it is the break's own practice.
     const qreal selection = m_selection.progress();

@@ -54,8 +54,9 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintButton(QPainter &painter) override;
     bool hitButton(const QPoint &position) const override;
+    qreal focusCornerRadius() const override { return cornerRadius; }
 
 private:
     struct Look

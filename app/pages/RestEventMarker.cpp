@@ -72,10 +72,8 @@ QSize RestEventMarker::sizeHint() const
     return {int(std::ceil(width)), markerHeight};
 }
 
-void RestEventMarker::paintEvent(QPaintEvent *)
+void RestEventMarker::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const qreal amount = hoverAmount();
     const qreal middle = markerHeight / 2.0;
     const qreal dot = currentDotSize();

@@ -32,7 +32,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintButton(QPainter &painter) override;
 
 private:
     qreal currentDotSize() const;

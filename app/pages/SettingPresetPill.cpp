@@ -39,11 +39,9 @@ QSize SettingPresetPill::sizeHint() const
             int(std::ceil(metrics.height() + 2 * verticalPadding))};
 }
 
-void SettingPresetPill::paintEvent(QPaintEvent *)
+void SettingPresetPill::paintButton(QPainter &painter)
 {
     using KitPainting::mix;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const qreal hover = hoverAmount();
     const qreal selected = m_selection.progress();
     // A selected pill keeps its accent look whether or not the pointer is over it.

@@ -6,13 +6,13 @@
 #include "QuietDial.h"
 #include "Theme.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSystemTrayIcon>
+#include <cmath>
 
 namespace {
 QIcon lookUpIcon()
@@ -34,17 +34,53 @@ QIcon lookUpIcon()
     return icon;
 }
 
-/// The template's shape filled with one colour, as the menu bar tints its template images.
-QIcon tinted(const QIcon &shape, const QColor &color)
+/// The template's shape filled with one colour.
+QImage tinted(const QImage &shape, const QColor &color)
 {
+    QImage image = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+    painter.end();
+    return image;
+}
+
+/// The shape, made smaller by the outline's width, in `fill` inside an edge of `outline`.
+QImage outlined(const QImage &shape, const QColor &fill, const QColor &outline)
+{
+    const QSizeF side = shape.deviceIndependentSize();
+    const qreal edge = side.width() * MenuBarLabel::outlinePerSide;
+    const QRectF inner = QRectF(QPointF(), side).adjusted(edge, edge, -edge, -edge);
+    QImage result(shape.size(), QImage::Format_ARGB32_Premultiplied);
+    result.fill(Qt::transparent);
+    result.setDevicePixelRatio(shape.devicePixelRatio());
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // The edge: the shape stamped all round at the outline's distance.
+    const QImage edgeStamp = tinted(shape, outline);
+    constexpr int directions = 16;
+    for (int i = 0; i < directions; ++i) {
+        const qreal angle = 2 * M_PI * i / directions;
+        painter.drawImage(inner.translated(edge * std::cos(angle), edge * std::sin(angle)), edgeStamp);
+    }
+    painter.drawImage(inner, tinted(shape, fill));
+    painter.end();
+    return result;
+}
+
+QIcon lookUpPanelIcon()
+{
+    const QIcon &shape = MenuBarLabel::icon();
     QIcon result;
+    // Fixed tones, not the application's appearance: the panel's colour does not follow it.
+    const QColor fill = Theme::app.resolve(false, 1);
+    const QColor outline = Theme::ink.resolve(false, 1);
+    // The template comes at one and two pixels per point, the "@2x" image marked as such.
     for (const QSize &size : shape.availableSizes()) {
-        QImage image = shape.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&image);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        painter.fillRect(image.rect(), color);
-        painter.end();
-        result.addPixmap(QPixmap::fromImage(image));
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QImage image = shape.pixmap(size, ratio).toImage();
+            result.addPixmap(QPixmap::fromImage(outlined(image, fill, outline)));
+        }
     }
     return result;
 }
@@ -63,11 +99,11 @@ MenuBarLabel::MenuBarLabel(AppModel &model, MenuBarContent &menu, QObject *paren
             m_menu.popup(QCursor::pos());
     });
     connect(&m_model, &AppModel::changed, this, &MenuBarLabel::refresh);
-    // A switch between light and dark comes with a new application palette.
-    qApp->installEventFilter(this);
     refresh();
-    if (!icon().isNull())
+    if (!panelIcon().isNull()) {
+        m_tray->setIcon(panelIcon());
         m_tray->show();
+    }
     // Without a tray nothing of Ostrel shows once its window is closed; say how to get it back.
     if (!QSystemTrayIcon::isSystemTrayAvailable())
         qInfo(
@@ -92,11 +128,10 @@ const QIcon &MenuBarLabel::icon()
     return found;
 }
 
-bool MenuBarLabel::eventFilter(QObject *watched, QEvent *event)
+const QIcon &MenuBarLabel::panelIcon()
 {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
-        applyTint();
-    return QObject::eventFilter(watched, event);
+    static const QIcon outlinedMark = lookUpPanelIcon();
+    return outlinedMark;
 }
 
 void MenuBarLabel::refresh()
@@ -104,14 +139,4 @@ void MenuBarLabel::refresh()
     const QString tip = text(m_model).value_or(QString());
     if (m_tray->toolTip() != tip)
         m_tray->setToolTip(tip);
-    applyTint();
-}
-
-void MenuBarLabel::applyTint()
-{
-    const bool dark = Theme::isDark();
-    if (icon().isNull() || m_tintedDark == dark)
-        return;
-    m_tintedDark = dark;
-    m_tray->setIcon(tinted(icon(), Theme::ink.resolve()));
 }

@@ -12,6 +12,9 @@ class QSystemTrayIcon;
 /// label's countdown becomes the icon's tooltip and the icon is always the "MenuBarIcon" mark.
 /// Where the desktop has no tray nothing shows, and everything else works; the label says so once
 /// on standard error.
+///
+/// No tray tints a template the way a menu bar does, and a panel's colour is the host's, light
+/// or dark, so the tray shows the mark outlined: its shape in a light tone inside a dark edge.
 class MenuBarLabel final : public QObject
 {
     Q_OBJECT
@@ -29,18 +32,18 @@ public:
     /// The "MenuBarIcon" template (its shape counts, not its colours), looked up once per
     /// process from the installed images; a null icon when it is missing or unreadable.
     static const QIcon &icon();
+    /// The mark as the tray shows it, readable on dark and light panels; null without icon().
+    static const QIcon &panelIcon();
+
+    /// The outline's width for a mark `side` pixels wide.
+    static constexpr qreal outlinePerSide = 1.25 / iconPoints;
 
     QSystemTrayIcon &trayIcon() const { return *m_tray; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void refresh();
-    void applyTint();
 
     AppModel &m_model;
     MenuBarContent &m_menu;
     QSystemTrayIcon *m_tray = nullptr;
-    std::optional<bool> m_tintedDark;
 };

@@ -38,6 +38,7 @@ BreakReminderView::BreakReminderView(const Practice &practice, AppLanguage langu
     , m_column(new QWidget(this))
     , m_dial(new QuietDial(clock))
     , m_card(new ReminderPracticeCard(practice, language))
+    , m_belowControls(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding))
 {
     setFocusPolicy(Qt::StrongFocus);
 
@@ -49,14 +50,14 @@ BreakReminderView::BreakReminderView(const Practice &practice, AppLanguage langu
     m_dial->setLanguage(language);
 
     m_columnLayout = new QVBoxLayout(m_column);
-    m_columnLayout->setContentsMargins(32, 0, 32, 28);
+    m_columnLayout->setContentsMargins(32, 0, 32, CoverGeometry::columnBottomInset);
     m_columnLayout->addWidget(buildTopBar(effectState));
     m_columnLayout->addStretch(1);
     m_columnLayout->addWidget(m_dial, 0, Qt::AlignHCenter);
     m_columnLayout->addWidget(buildTitleBlock());
     m_columnLayout->addWidget(m_card, 0, Qt::AlignHCenter);
     m_columnLayout->addLayout(buildButtons());
-    m_columnLayout->addStretch(1);
+    m_columnLayout->addSpacerItem(m_belowControls);
 
     // Escape is the cancel action and Return (or Enter) the default one anywhere in the window.
     const auto bind = [this](QKeySequence key, ReminderActionButton *button) {
@@ -159,4 +160,5 @@ void BreakReminderView::applyGeometry()
     titleFont.setLetterSpacing(QFont::AbsoluteSpacing, -1);
     m_title->setFont(titleFont);
     m_dial->setDialSize(m_dialSize);
+    CoverGeometry::keepControlsOffTheGround(*m_columnLayout, *m_belowControls, size());
 }

@@ -7,6 +7,7 @@
 
 class Clock;
 class QBoxLayout;
+class QSpacerItem;
 class QuietDial;
 class RadialVeil;
 class ReminderActionButton;
@@ -63,4 +64,6 @@ private:
     ReminderPracticeCard *m_card;
     ReminderActionButton *m_snooze = nullptr;
     ReminderActionButton *m_start = nullptr;
+    /// Under the controls: keeps them clear of the pets' ground line on short screens.
+    QSpacerItem *m_belowControls;
 };

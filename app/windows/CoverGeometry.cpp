@@ -1,6 +1,11 @@
 #include "CoverGeometry.h"
 
+#include "ReminderEffectPainter.h"
+
+#include <QBoxLayout>
+
 #include <algorithm>
+#include <cmath>
 
 namespace CoverGeometry {
 
@@ -37,6 +42,26 @@ double reminderDialSize(QSizeF size)
 double restDialSize(QSizeF size)
 {
     return std::clamp(std::min(0.34 * size.width(), 0.38 * size.height()), 240.0, 400.0);
+}
+
+int spaceBelowControls(QSizeF size, int contentHeight)
+{
+    const double belowGround = size.height() - ReminderEffectPainter::petGroundY(size);
+    const int wanted = int(std::ceil(belowGround + groundClearance - columnBottomInset));
+    const int room = int(size.height()) - contentHeight;
+    return std::clamp(wanted, 0, std::max(room, 0));
+}
+
+void keepControlsOffTheGround(QBoxLayout &column, QSpacerItem &belowControls, QSize size)
+{
+    belowControls.changeSize(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
+    column.invalidate();
+    // The content's height at this width, with its texts wrapped as they will be.
+    const int content =
+        column.hasHeightForWidth() ? column.heightForWidth(size.width()) : column.sizeHint().height();
+    belowControls.changeSize(0, spaceBelowControls(size, content), QSizePolicy::Minimum,
+                             QSizePolicy::Expanding);
+    column.invalidate();
 }
 
 } // namespace CoverGeometry

@@ -39,19 +39,20 @@ FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWid
     , m_veil(new RadialVeil(this))
     , m_column(new QWidget(this))
     , m_dial(new QuietDial(clock))
+    , m_belowControls(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding))
 {
     setFocusPolicy(Qt::StrongFocus);
     m_dial->setDuration(AppModel::breakDuration);
 
-    auto *column = new QVBoxLayout(m_column);
-    column->setContentsMargins(columnInset, 0, columnInset, 28);
-    column->setSpacing(columnSpacing);
-    column->addWidget(buildTopBar());
-    column->addStretch(1);
-    column->addWidget(m_dial, 0, Qt::AlignHCenter);
-    column->addWidget(buildGuidance());
-    column->addLayout(buildControls());
-    column->addStretch(1);
+    m_columnLayout = new QVBoxLayout(m_column);
+    m_columnLayout->setContentsMargins(columnInset, 0, columnInset, CoverGeometry::columnBottomInset);
+    m_columnLayout->setSpacing(columnSpacing);
+    m_columnLayout->addWidget(buildTopBar());
+    m_columnLayout->addStretch(1);
+    m_columnLayout->addWidget(m_dial, 0, Qt::AlignHCenter);
+    m_columnLayout->addWidget(buildGuidance());
+    m_columnLayout->addLayout(buildControls());
+    m_columnLayout->addSpacerItem(m_belowControls);
 
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, m_exit,
             &QAbstractButton::click);
@@ -198,5 +199,6 @@ void FullScreenRestView::applyGeometry()
     m_veil->setGradient(
         {veilInnerOpacity, veilMiddleOpacity, veilStartPerDial * m_dialSize, veilEndPerDial * m_dialSize});
     m_dial->setDialSize(m_dialSize);
+    CoverGeometry::keepControlsOffTheGround(*m_columnLayout, *m_belowControls, size());
     placePicker();
 }

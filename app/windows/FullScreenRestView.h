@@ -10,6 +10,8 @@ class EndControlButton;
 class PracticeChip;
 class QBoxLayout;
 class QGridLayout;
+class QSpacerItem;
+class QVBoxLayout;
 class QuietCapsuleButton;
 class QuietDial;
 class RadialVeil;
@@ -67,6 +69,7 @@ private:
     ReminderEffectStage *m_stage;
     RadialVeil *m_veil;
     QWidget *m_column;
+    QVBoxLayout *m_columnLayout = nullptr;
     QGridLayout *m_topBar = nullptr;
     StatusPill *m_status = nullptr;
     ReminderEffectPicker *m_picker = nullptr;
@@ -78,4 +81,6 @@ private:
     PracticeChip *m_chip = nullptr;
     RoundControlButton *m_toggle = nullptr;
     EndControlButton *m_end = nullptr;
+    /// Under the controls: keeps them clear of the pets' ground line on short screens.
+    QSpacerItem *m_belowControls;
 };

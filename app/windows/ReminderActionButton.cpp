@@ -37,10 +37,8 @@ ReminderActionButton::Look ReminderActionButton::look(bool primary, qreal hover)
             mix(Theme::line.resolve(), Theme::secondary.resolve(0.35), hover)};
 }
 
-void ReminderActionButton::paintEvent(QPaintEvent *)
+void ReminderActionButton::paintButton(QPainter &painter)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     const Look colors = look(m_primary, hoverAmount());
     KitPainting::fill(painter, bounds, -1, colors.fill);

@@ -33,7 +33,7 @@ public:
     static Look look(bool primary, qreal hover);
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintButton(QPainter &painter) override;
 
 private:
     bool m_primary;

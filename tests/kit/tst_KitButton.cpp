@@ -1,10 +1,14 @@
+#include "EffectPickerPill.h"
 #include "EndControlButton.h"
 #include "KitPixels.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
+#include "ReminderActionButton.h"
 #include "RoundControlButton.h"
+#include "SettingPresetPill.h"
 #include "Theme.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -78,6 +82,62 @@ QColor times(QColor color, qreal opacity)
     return color;
 }
 
+/// The painted buttons that take Tab focus, some on an accent fill where an accent ring alone
+/// would not show.
+enum class Focusable {
+    primary,
+    end,
+    capsule,
+    round,
+    effectPill,
+    selectedEffectPill,
+    presetPill,
+    selectedPresetPill,
+    quietReminderAction,
+    reminderAction
+};
+
+KitButton *makeFocusable(Focusable kind)
+{
+    switch (kind) {
+    case Focusable::primary:
+        return new PrimaryButton(QStringLiteral("Start a break"));
+    case Focusable::end:
+        return new EndControlButton(QStringLiteral("End"));
+    case Focusable::capsule:
+        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 7, 12);
+    case Focusable::round:
+        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+    case Focusable::effectPill:
+    case Focusable::selectedEffectPill: {
+        auto *pill = new EffectPickerPill(QStringLiteral("waveform"), QStringLiteral("Sound waves"));
+        pill->setSelected(kind == Focusable::selectedEffectPill);
+        return pill;
+    }
+    case Focusable::presetPill:
+    case Focusable::selectedPresetPill: {
+        auto *pill = new SettingPresetPill(QStringLiteral("Work day"), false);
+        pill->setSelected(kind == Focusable::selectedPresetPill);
+        return pill;
+    }
+    case Focusable::quietReminderAction:
+        return new ReminderActionButton(QStringLiteral("Remind me in 10 min"), false);
+    case Focusable::reminderAction:
+        return new ReminderActionButton(QStringLiteral("Start break"), true);
+    }
+    return nullptr;
+}
+
+int differingPixels(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
 /// Ends whatever eased change is under way, as if its time had passed.
 void settle(KitButton &button)
 {
@@ -88,6 +148,7 @@ void settle(KitButton &button)
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+Q_DECLARE_METATYPE(Focusable)
 Q_DECLARE_METATYPE(QuietCapsuleButton::SymbolPlacement)
 
 class tst_KitButton final : public QObject
@@ -304,10 +365,84 @@ private Q_SLOTS:
                                 .arg(slotLeft)));
     }
 
-private:
-    KitButton &show(Kind kind)
+    void keyboardFocusShowsARingAndKeysPress_data()
     {
-        KitButton *button = makeButton(kind);
+        QTest::addColumn<Focusable>("kind");
+        QTest::addColumn<bool>("dark");
+        const QList<std::pair<const char *, Focusable>> kinds{
+            {"primary", Focusable::primary},
+            {"end", Focusable::end},
+            {"quiet capsule", Focusable::capsule},
+            {"round", Focusable::round},
+            {"effect pill", Focusable::effectPill},
+            {"selected effect pill", Focusable::selectedEffectPill},
+            {"preset pill", Focusable::presetPill},
+            {"selected preset pill", Focusable::selectedPresetPill},
+            {"quiet reminder action", Focusable::quietReminderAction},
+            {"reminder action", Focusable::reminderAction}};
+        for (const bool dark : {false, true}) {
+            for (const auto &[name, kind] : kinds)
+                QTest::addRow("%s, %s", name, dark ? "dark" : "light") << kind << dark;
+        }
+    }
+
+    /// Tab draws a ring all round the button, Space and Return press it, and a click on it
+    /// takes the ring away again while the focus stays.
+    void keyboardFocusShowsARingAndKeysPress()
+    {
+        QFETCH(Focusable, kind);
+        QFETCH(bool, dark);
+        Theme::setDark(dark);
+        auto *before = new QLineEdit;
+        m_window->layout()->addWidget(before);
+        KitButton &button = show(makeFocusable(kind));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        before->setFocus();
+        const QImage resting = KitPixels::render(button);
+
+        QTest::keyClick(before, Qt::Key_Tab);
+        QVERIFY(button.hasFocus());
+        const QImage focused = KitPixels::render(button);
+        // A ring goes round the whole outline, not a few pixels of it.
+        const int changed = differingPixels(resting, focused);
+        QVERIFY2(changed >= button.width() + button.height(),
+                 qPrintable(QStringLiteral("%1 pixels changed").arg(changed)));
+
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        QTest::keyClick(&button, Qt::Key_Space);
+        QCOMPARE(clicked.count(), 1);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(clicked.count(), 2);
+        QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicked.count(), 3);
+        settle(button);
+        QCOMPARE(KitPixels::render(button), focused);
+
+        QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
+        QCOMPARE(clicked.count(), 4);
+        QVERIFY(button.hasFocus());
+        QTest::mouseMove(m_window.get(), QPoint(5, 5));
+        settle(button);
+        QCOMPARE(KitPixels::render(button), resting);
+    }
+
+    void aButtonFocusedWithoutTheKeyboardShowsNoRing()
+    {
+        KitButton &button = show(makeFocusable(Focusable::primary));
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        const QImage resting = KitPixels::render(button);
+        button.setFocus(Qt::OtherFocusReason);
+        QVERIFY(button.hasFocus());
+        QCOMPARE(KitPixels::render(button), resting);
+    }
+
+private:
+    KitButton &show(Kind kind) { return show(makeButton(kind)); }
+
+    KitButton &show(KitButton *button)
+    {
         m_window->layout()->addWidget(button);
         m_window->show();
         if (!QTest::qWaitForWindowExposed(m_window.get()))

@@ -2,14 +2,19 @@
 #include "Localization.h"
 #include "MainWindow.h"
 #include "MenuBarContent.h"
+#include "PageContainer.h"
 #include "RootView.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
+#include "SidebarPromise.h"
 #include "SidebarView.h"
 #include "ThemedLabel.h"
 
 #include <QMenuBar>
 #include <QPointer>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWindow>
 
 using Phase = BreakTimer::Phase;
 
@@ -21,6 +26,9 @@ private Q_SLOTS:
     void initTestCase() { ModelHarness::isolateStores(); }
     void windowAndMenus();
     void sizes();
+    void opensInsideItsScreen_data();
+    void opensInsideItsScreen();
+    void theLeastSizeFollowsTheScreen();
     void shortcuts();
     void languageSwitchRenamesEverythingAtOnce();
     void closingDeletesTheWindow();
@@ -44,6 +52,14 @@ void tst_MainWindow::windowAndMenus()
     QCOMPARE(window.quitAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
 }
 
+QScreen *screenNamed(const QString &name)
+{
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const auto found = std::find_if(screens.begin(), screens.end(),
+                                    [&](const QScreen *screen) { return screen->name() == name; });
+    return found == screens.end() ? nullptr : *found;
+}
+
 void tst_MainWindow::sizes()
 {
     ModelHarness harness;
@@ -55,6 +71,72 @@ void tst_MainWindow::sizes()
     window.resize(600, 400);
     QTRY_COMPARE(window.rootView().size(), QSize(980, 680));
     QCOMPARE(window.rootView().sidebar().width(), 224);
+}
+
+void tst_MainWindow::opensInsideItsScreen_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("holdsTheDefault");
+    QTest::addColumn<bool>("holdsTheMinimum");
+    QTest::newRow("1920 x 1080") << QStringLiteral("large") << true << true;
+    QTest::newRow("1280 x 720") << QStringLiteral("small") << false << true;
+    QTest::newRow("1024 x 600") << QStringLiteral("netbook") << false << false;
+}
+
+/// The whole window, frame included, opens inside the screen; where the default size does not
+/// fit, the window takes the screen's width or height, and where the least size does not fit,
+/// that gives way as well and the page scrolls.
+void tst_MainWindow::opensInsideItsScreen()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, holdsTheDefault);
+    QFETCH(bool, holdsTheMinimum);
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MainWindow window(model);
+    QScreen *target = screenNamed(screen);
+    QVERIFY(target);
+    // Where the window manager puts a new window on that screen.
+    window.move(target->geometry().topLeft());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QRect available = target->availableGeometry();
+    QVERIFY2(available.contains(window.frameGeometry()),
+             qPrintable(QStringLiteral("%1 is not inside %2")
+                            .arg(QDebug::toString(window.frameGeometry()), QDebug::toString(available))));
+    RootView &root = window.rootView();
+    if (holdsTheDefault) {
+        QCOMPARE(root.size(), QSize(1120, 760));
+    } else {
+        const QSize room = available.size().shrunkBy(window.windowHandle()->frameMargins());
+        QCOMPARE(window.size(), QSize(1120, 760 + window.menuBar()->height()).boundedTo(room));
+    }
+    QCOMPARE(root.minimumSize() == RootView::minimumContentSize, holdsTheMinimum);
+
+    // The sidebar's footer shows, and a page too long for the window scrolls.
+    const auto *promise = root.sidebar().findChild<SidebarPromise *>();
+    QVERIFY(promise->mapTo(&window, QPoint(0, promise->height())).y() <= window.height());
+    model.setSection(AppSection::settings);
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents();
+    QVERIFY(root.page()->findChild<PageContainer *>()->verticalScrollBar()->maximum() > 0);
+}
+
+void tst_MainWindow::theLeastSizeFollowsTheScreen()
+{
+    ModelHarness harness;
+    MainWindow window(harness.start());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.rootView().minimumSize(), RootView::minimumContentSize);
+
+    QScreen *netbook = screenNamed(QStringLiteral("netbook"));
+    window.move(netbook->geometry().topLeft());
+    QTRY_COMPARE(window.screen(), netbook);
+    QVERIFY(window.rootView().minimumHeight() < RootView::minimumContentSize.height());
+    // The user's own size and place stay: only the least size changed.
+    QCOMPARE(window.pos(), netbook->geometry().topLeft());
 }
 
 void tst_MainWindow::shortcuts()

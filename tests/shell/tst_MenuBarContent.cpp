@@ -2,6 +2,7 @@
 #include "Localization.h"
 #include "MenuBarContent.h"
 #include "MenuBarLabel.h"
+#include "PanelContrast.h"
 #include "ShellFixture.h"
 #include "Theme.h"
 
@@ -25,7 +26,9 @@ private Q_SLOTS:
     void french();
     void longCountdownsKeepTheirMinutes();
     void icon();
-    void iconTakesTheInkOfASwitchAtOnce();
+    void panelIconReadsOnDarkAndLightPanels_data();
+    void panelIconReadsOnDarkAndLightPanels();
+    void aSwitchLeavesTheTrayMarkAsItIs();
 };
 
 void tst_MenuBarContent::rows_data()
@@ -222,26 +225,59 @@ void tst_MenuBarContent::icon()
     QCOMPARE(&MenuBarLabel::icon(), &mark);
 }
 
-void tst_MenuBarContent::iconTakesTheInkOfASwitchAtOnce()
+void tst_MenuBarContent::panelIconReadsOnDarkAndLightPanels_data()
+{
+    QTest::addColumn<QColor>("panel");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("darkAppearance");
+    const QList<std::pair<const char *, QColor>> panels{{"Xfce dark", QColor(0x35, 0x35, 0x35)},
+                                                        {"light", QColor(0xF0, 0xF0, 0xF0)},
+                                                        {"black", Qt::black},
+                                                        {"white", Qt::white}};
+    for (const auto &[name, panel] : panels) {
+        for (const int side : {16, 18, 22, 36}) {
+            QTest::addRow("%s, %d px", name, side) << panel << side << false;
+            QTest::addRow("%s, %d px, dark appearance", name, side) << panel << side << true;
+        }
+    }
+}
+
+/// Whatever the application's own appearance, the tray mark stands out by at least 3:1 from a
+/// dark and a light panel, at the sizes trays ask for.
+void tst_MenuBarContent::panelIconReadsOnDarkAndLightPanels()
+{
+    QFETCH(QColor, panel);
+    QFETCH(int, side);
+    QFETCH(bool, darkAppearance);
+    Theme::setDark(darkAppearance);
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MenuBarContent menu(model);
+    MenuBarLabel tray(model, menu);
+    const QImage icon = tray.trayIcon().icon().pixmap(side, side).toImage();
+    Theme::setDark(false);
+    QVERIFY(!icon.isNull());
+
+    const PanelContrast::Reading reading = PanelContrast::read(PanelContrast::onPanel(icon, panel), panel);
+    // What stands out may be the fill inside the outline: allow for the outline's width.
+    const int slack = int(std::ceil(side * MenuBarLabel::outlinePerSide)) + 1;
+    QVERIFY2(reading.reads(slack), qPrintable(reading.describe()));
+}
+
+/// The panel's colour does not follow the application's appearance, so neither does the mark: a
+/// switch between light and dark leaves it as it was.
+void tst_MenuBarContent::aSwitchLeavesTheTrayMarkAsItIs()
 {
     ModelHarness harness(ModelHarness::englishDefaults());
     AppModel &model = harness.start();
     MenuBarContent menu(model);
     MenuBarLabel tray(model, menu);
     Appearance appearance(QDBusConnection(QStringLiteral("no bus")));
-    const auto opaqueColor = [&tray] {
-        const QImage image =
-            tray.trayIcon().icon().pixmap(QSize(18, 18)).toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) == 255)
-                    return QColor(image.pixel(x, y));
-        return QColor();
-    };
+    const auto mark = [&tray] { return tray.trayIcon().icon().pixmap(QSize(18, 18)).toImage(); };
+    const QImage before = mark();
     for (const bool dark : {true, false}) {
-        // Nothing in the model changes: the switch alone recolours the mark.
         appearance.apply(dark ? ThemePreference::dark : ThemePreference::light);
-        QCOMPARE(opaqueColor(), Theme::ink.resolve(dark, 1.0));
+        QCOMPARE(mark(), before);
     }
 }
 

@@ -1,10 +1,12 @@
 #include "Appearance.h"
+#include "PageContainer.h"
 #include "RootView.h"
 #include "ShellFixture.h"
 #include "SidebarView.h"
 #include "Theme.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QStackedWidget>
 
 class tst_RootView final : public QObject
@@ -21,6 +23,7 @@ private Q_SLOTS:
     void layout_data();
     void layout();
     void sectionChangeReplacesThePage();
+    void aPageThatScrollsKeepsItsPlace();
 };
 
 void tst_RootView::layout_data()
@@ -77,6 +80,42 @@ void tst_RootView::sectionChangeReplacesThePage()
     QVERIFY(!second);
     QVERIFY(root.page());
     QCOMPARE(root.findChild<QStackedWidget *>(QStringLiteral("pages"))->count(), 1);
+}
+
+/// The header pill and the right column of a page stand at the same place whether the window
+/// is tall enough for the page or short enough for it to scroll.
+void tst_RootView::aPageThatScrollsKeepsItsPlace()
+{
+    ModelHarness harness;
+    RootView root(harness.start());
+    // As low as the window goes on a small screen.
+    root.setMinimumSize(0, 0);
+    root.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&root));
+    struct Place
+    {
+        bool scrolls;
+        int pillRight;
+        int columnRight;
+    };
+    const auto placeAt = [&root](int height) {
+        root.resize(1120, height);
+        for (int round = 0; round < 3; ++round)
+            QCoreApplication::processEvents();
+        const auto *container = root.page()->findChild<PageContainer *>();
+        const auto right = [&root](const QWidget *widget) {
+            return widget->mapTo(&root, QPoint(widget->width(), 0)).x();
+        };
+        return Place{container->verticalScrollBar()->maximum() > 0,
+                     right(root.page()->findChild<QWidget *>(QStringLiteral("statusPill"))),
+                     right(container->column())};
+    };
+    const Place tall = placeAt(1400);
+    const Place scrolling = placeAt(480);
+    QVERIFY(!tall.scrolls);
+    QVERIFY(scrolling.scrolls);
+    QCOMPARE(scrolling.pillRight, tall.pillRight);
+    QCOMPARE(scrolling.columnRight, tall.columnRight);
 }
 
 QTEST_MAIN(tst_RootView)

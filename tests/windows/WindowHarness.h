@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
+#include <QTest>
 #include <QWidget>
 
 /// The model of the state tests, on the same fakes, but with the real overlay and rest window
@@ -58,6 +59,23 @@ public:
 
     /// Delivers what the window system reported, such as the activation of a window just shown.
     static void settle() { QCoreApplication::processEvents(); }
+
+    /// Shows `view` at `size` with its layouts settled; false when it never reached the screen.
+    static bool showAt(QWidget &view, QSize size)
+    {
+        view.resize(size);
+        view.show();
+        if (!QTest::qWaitForWindowExposed(&view))
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return true;
+    }
+
+    /// Where `widget` lies in `view`.
+    static QRect frameIn(const QWidget &view, const QWidget *widget)
+    {
+        return {widget->mapTo(&view, QPoint()), widget->size()};
+    }
 
     /// Deletes the windows that were closed.
     static void collectClosedWindows()

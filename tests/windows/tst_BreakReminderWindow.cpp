@@ -1,7 +1,10 @@
 #include "BreakReminderView.h"
+#include "CoverGeometry.h"
 #include "EffectPickerPill.h"
 #include "FullScreenRestWindow.h"
 #include "QuietDial.h"
+#include "ReminderActionButton.h"
+#include "ReminderEffectPainter.h"
 #include "ReminderEffectState.h"
 #include "ReminderPracticeCard.h"
 #include "ReminderWindow.h"
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void coversTheScreenUnderThePointer();
     void compactBelow820_data();
     void compactBelow820();
+    void controlsStayOffTheGround_data();
+    void controlsStayOffTheGround();
     void repeatedPresentationKeepsWindowAndContent();
     void keys_data();
     void keys();
@@ -112,6 +117,43 @@ void tst_BreakReminderWindow::compactBelow820()
     QCOMPARE(title->parentWidget()->geometry().top() - dial->geometry().bottom() - 1, spacing);
 }
 
+void tst_BreakReminderWindow::controlsStayOffTheGround_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<AppLanguage>("language");
+    for (const AppLanguage language :
+         {AppLanguage::english, AppLanguage::french, AppLanguage::simplifiedChinese}) {
+        const QByteArray name = rawValue(language).toLatin1();
+        QTest::newRow("1280x720 " + name) << QSize(1280, 720) << language;
+        QTest::newRow("1440x900 " + name) << QSize(1440, 900) << language;
+    }
+}
+
+/// The buttons end above the ground line the pets walk on, and lifting them squeezes nothing.
+void tst_BreakReminderWindow::controlsStayOffTheGround()
+{
+    QFETCH(QSize, size);
+    QFETCH(AppLanguage, language);
+    ReminderEffectState effect(ReminderEffect::pixelPets);
+    FakeClock clock(ModelHarness::morning());
+    BreakReminderView view(Practice::with(u"breath"), language, effect, {}, clock);
+    QVERIFY(WindowHarness::showAt(view, size));
+
+    const auto frame = [&view](const QWidget *widget) { return WindowHarness::frameIn(view, widget); };
+    const QRect start = frame(view.findChild<ReminderActionButton *>(QStringLiteral("start")));
+    const QRect snooze = frame(view.findChild<ReminderActionButton *>(QStringLiteral("snooze")));
+    const QRect card = frame(view.findChild<ReminderPracticeCard *>());
+    const QRect dial = frame(view.findChild<QuietDial *>());
+    const double ground = ReminderEffectPainter::petGroundY(QSizeF(size));
+    for (const QRect &button : {start, snooze})
+        QVERIFY2(
+            button.bottom() + 1 <= ground - CoverGeometry::groundClearance,
+            qPrintable(QStringLiteral("button ends at %1, ground at %2").arg(button.bottom()).arg(ground)));
+    QVERIFY(card.bottom() < start.top());
+    QVERIFY(dial.bottom() < card.top());
+    QVERIFY(dial.height() >= int(view.dialSize()));
+}
+
 void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
 {
     WindowHarness harness;
@@ -148,15 +190,19 @@ void tst_BreakReminderWindow::repeatedPresentationKeepsWindowAndContent()
 void tst_BreakReminderWindow::keys_data()
 {
     QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("snoozeFocused");
     QTest::addColumn<bool>("starts");
-    QTest::newRow("Escape snoozes") << int(Qt::Key_Escape) << false;
-    QTest::newRow("Return starts") << int(Qt::Key_Return) << true;
-    QTest::newRow("Enter starts") << int(Qt::Key_Enter) << true;
+    QTest::newRow("Escape snoozes") << int(Qt::Key_Escape) << false << false;
+    QTest::newRow("Return starts") << int(Qt::Key_Return) << false << true;
+    QTest::newRow("Enter starts") << int(Qt::Key_Enter) << false << true;
+    // The default action keeps Return even while Tab has moved the focus onto the other button.
+    QTest::newRow("Return starts, snooze focused") << int(Qt::Key_Return) << true << true;
 }
 
 void tst_BreakReminderWindow::keys()
 {
     QFETCH(int, key);
+    QFETCH(bool, snoozeFocused);
     QFETCH(bool, starts);
 
     WindowHarness harness;
@@ -166,8 +212,13 @@ void tst_BreakReminderWindow::keys()
     WindowHarness::settle();
     const QPointer<ReminderWindow> window = harness.reminder->window();
     QCOMPARE(QApplication::activeWindow(), window.data());
+    QWidget *target = window.data();
+    if (snoozeFocused) {
+        target = window->findChild<ReminderActionButton *>(QStringLiteral("snooze"));
+        target->setFocus(Qt::TabFocusReason);
+    }
 
-    QTest::keyClick(window.data(), Qt::Key(key));
+    QTest::keyClick(target, Qt::Key(key));
 
     QVERIFY(!harness.reminder->window());
     QVERIFY(!window->isVisible());

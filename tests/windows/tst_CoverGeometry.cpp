@@ -18,6 +18,8 @@ private Q_SLOTS:
     void reminderDial();
     void restDial_data();
     void restDial();
+    void spaceBelowControls_data();
+    void spaceBelowControls();
 };
 
 namespace {
@@ -113,6 +115,26 @@ void tst_CoverGeometry::restDial()
     QFETCH(QSizeF, size);
     QFETCH(double, dial);
     QCOMPARE(CoverGeometry::restDialSize(size), dial);
+}
+
+void tst_CoverGeometry::spaceBelowControls_data()
+{
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<int>("contentHeight");
+    QTest::addColumn<int>("space");
+    // The ground lies at 0.84 of the height; 16 above it, less the column's own inset of 28.
+    QTest::newRow("1280 × 720") << QSizeF(1280, 720) << 560 << 104;
+    QTest::newRow("1440 × 900") << QSizeF(1440, 900) << 560 << 132;
+    QTest::newRow("1280 × 720, tall content: what is left") << QSizeF(1280, 720) << 650 << 70;
+    QTest::newRow("800 × 600, content fills it") << QSizeF(800, 600) << 600 << 0;
+    QTest::newRow("content taller than the window") << QSizeF(800, 600) << 640 << 0;
+}
+
+void tst_CoverGeometry::spaceBelowControls()
+{
+    QFETCH(QSizeF, size);
+    QFETCH(int, contentHeight);
+    QTEST(CoverGeometry::spaceBelowControls(size, contentHeight), "space");
 }
 
 QTEST_GUILESS_MAIN(tst_CoverGeometry)

@@ -1,3 +1,4 @@
+#include "CoverGeometry.h"
 #include "EffectPickerPill.h"
 #include "EndControlButton.h"
 #include "FullScreenRestView.h"
@@ -6,6 +7,7 @@
 #include "PracticeChip.h"
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
+#include "ReminderEffectPainter.h"
 #include "ReminderEffectPicker.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void followsTheLanguage();
     void headerKeepsClear_data();
     void headerKeepsClear();
+    void controlsStayOffTheGround_data();
+    void controlsStayOffTheGround();
 
 private:
     /// A running break shown full screen.
@@ -315,6 +319,42 @@ void tst_FullScreenRestWindow::headerKeepsClear()
     QVERIFY(view.rect().contains(picker));
     QCOMPARE(picker.center().x(), view.rect().center().x());
     QCOMPARE(qAbs(picker.center().y() - exit.center().y()) <= 1, pickerInTheRow);
+}
+
+void tst_FullScreenRestWindow::controlsStayOffTheGround_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("roomForTheGround");
+    QTest::newRow("1280x720") << QSize(1280, 720) << true;
+    QTest::newRow("1440x900") << QSize(1440, 900) << true;
+    // Too short for both: the content keeps its room and the controls come as low as it needs.
+    QTest::newRow("1024x640") << QSize(1024, 640) << false;
+    QTest::newRow("800x600") << QSize(800, 600) << false;
+}
+
+/// The controls end above the ground line the pets walk on; lifting them squeezes nothing.
+void tst_FullScreenRestWindow::controlsStayOffTheGround()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, roomForTheGround);
+    WindowHarness harness;
+    AppModel &model = harness.start();
+    model.startBreak();
+    FullScreenRestView view(model, harness.fakes.clock);
+    QVERIFY(WindowHarness::showAt(view, size));
+
+    const auto frame = [&view](const QWidget *widget) { return WindowHarness::frameIn(view, widget); };
+    const QRect toggle = frame(view.findChild<RoundControlButton *>(QStringLiteral("toggle")));
+    const QRect endButton = frame(view.findChild<EndControlButton *>(QStringLiteral("end")));
+    const QRect chip = frame(view.findChild<PracticeChip *>());
+    const QRect dial = frame(view.findChild<QuietDial *>());
+    const double ground = ReminderEffectPainter::petGroundY(QSizeF(size));
+    const int lowest = std::max(toggle.bottom(), endButton.bottom()) + 1;
+    QCOMPARE(lowest <= ground - CoverGeometry::groundClearance, roomForTheGround);
+    QVERIFY(lowest <= size.height() - CoverGeometry::columnBottomInset);
+    QVERIFY(chip.bottom() < toggle.top());
+    QVERIFY(dial.bottom() < chip.top());
+    QVERIFY(dial.height() >= int(view.dialSize()));
 }
 
 OSTREL_WINDOWS_TEST_MAIN(tst_FullScreenRestWindow)

@@ -32,7 +32,7 @@ QSize EffectPickerPill::sizeHint() const
             int(std::ceil(label.height() + 2 * verticalPadding))};
 }
 
-void EffectPickerPill::paintEvent(QPaintEvent *)
+void EffectPickerPill::paintButton(QPainter &painter)
 {
     using KitPainting::mix;
     const qreal selection = m_selection.progress();
@@ -42,8 +42,6 @@ void EffectPickerPill::paintEvent(QPaintEvent *)
     const QColor labelColor = mix(idleLabel, Theme::app.resolve(), selection);
     const QColor fill = mix(idleFill, Theme::accent.resolve(), selection);
 
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     KitPainting::fill(painter, bounds, -1, fill);
 

@@ -31,7 +31,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void paintButton(QPainter &painter) override;
 
 private:
     KitPainting::SideSymbol m_symbol;
