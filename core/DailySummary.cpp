@@ -1,5 +1,7 @@
 #include "DailySummary.h"
 
+#include "Saturating.h"
+
 DailySummary::DailySummary(Date date, const QList<BreakSession> &allSessions, const QTimeZone &calendar)
     : date(date)
 {
@@ -10,7 +12,7 @@ DailySummary::DailySummary(Date date, const QList<BreakSession> &allSessions, co
         sessions.append(session);
         if (session.completed) {
             ++completedCount;
-            minutes += session.elapsedSeconds / 60;
+            minutes = Saturating::sum(minutes, session.elapsedSeconds / 60);
         }
     }
 }
