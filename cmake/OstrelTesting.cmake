@@ -22,6 +22,6 @@ function(ostrel_add_test name)
     # Without DBUS a test sees no session bus at all, never the desktop's (dbus-run-session
     # replaces this address for its own child).
     list(APPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/ostrel-test-bus")
-    list(APPEND env "OSTREL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}")
+    list(APPEND env "OSTREL_TEST_DATA=${CMAKE_CURRENT_SOURCE_DIR}" ${OSTREL_SANITIZER_ENVIRONMENT})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 120)
 endfunction()

@@ -1,5 +1,6 @@
 #include "BreakLog.h"
 
+#include "Json.h"
 #include "JsonFile.h"
 
 #include <QDir>
@@ -39,11 +40,10 @@ void migrateLegacyDataIfNeeded(const QString &applicationSupportDirectory)
 
 std::optional<QList<BreakSession>> decode(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isArray())
+    const std::optional<QJsonDocument> document = Json::parse(bytes);
+    if (!document || !document->isArray())
         return std::nullopt;
-    const QJsonArray array = document.array();
+    const QJsonArray array = document->array();
     QList<BreakSession> sessions;
     sessions.reserve(array.size());
     for (const QJsonValue &element : array) {

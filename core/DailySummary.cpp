@@ -1,5 +1,7 @@
 #include "DailySummary.h"
 
+#include "Saturating.h"
+
 namespace {
 // No zone lies more than 14 hours from UTC; a session started farther than this from the day's
 // UTC midnights cannot fall on the day, so only the few near it need the costly conversion.
@@ -25,7 +27,7 @@ DailySummary::DailySummary(Date date, const QList<BreakSession> &allSessions, co
         sessions.append(session);
         if (session.completed) {
             ++completedCount;
-            minutes += session.elapsedSeconds / 60;
+            minutes = Saturating::sum(minutes, session.elapsedSeconds / 60);
         }
     }
 }

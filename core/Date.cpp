@@ -1,5 +1,6 @@
 #include "Date.h"
 
+#include <algorithm>
 #include <cmath>
 
 Date Date::fromDateTime(const QDateTime &dateTime)
@@ -14,6 +15,9 @@ Date Date::systemNow()
 
 QDateTime Date::toDateTime(const QTimeZone &zone) const
 {
-    const double unixMs = (m_seconds + double(referenceUnixSeconds)) * 1000.0;
+    // The milliseconds of an absurd time would not fit the integer Qt counts in.
+    const double seconds =
+        std::isnan(m_seconds) ? 0.0 : std::clamp(m_seconds, earliestSeconds, latestSeconds);
+    const double unixMs = (seconds + double(referenceUnixSeconds)) * 1000.0;
     return QDateTime::fromMSecsSinceEpoch(qint64(std::floor(unixMs)), zone);
 }

@@ -1,9 +1,75 @@
 #include "Json.h"
 
-#include <cmath>
 #include <limits>
 
 namespace Json {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// `text` with every integer literal outside 64 bits replaced by a number as far out of range
+/// of the same sign. Qt parses such a literal as the nearest double, and -2^63 - 1 lands on
+/// -2^63, which it then reads as an integer in range.
+QByteArray pinIntegersBeyond64Bits(const QByteArray &text)
+{
+    QByteArray pinned;
+    qsizetype copied = 0;
+    bool inString = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && !isDigit(c))
+            continue;
+        const qsizetype start = i;
+        const qsizetype firstDigit = c == '-' ? i + 1 : i;
+        qsizetype digitsEnd = firstDigit;
+        while (digitsEnd < text.size() && isDigit(text.at(digitsEnd)))
+            ++digitsEnd;
+        qsizetype end = digitsEnd;
+        while (end < text.size() && (isDigit(text.at(end)) || QByteArrayView("+-.eE").contains(text.at(end))))
+            ++end;
+        i = end - 1;
+        // Only plain integers; one with a leading zero is not JSON and is left for the parser to reject.
+        if (end != digitsEnd || digitsEnd == firstDigit || text.at(firstDigit) == '0')
+            continue;
+        bool fits = false;
+        Q_UNUSED(QByteArrayView(text.constData() + start, end - start).toLongLong(&fits));
+        if (fits)
+            continue;
+        pinned.append(text.constData() + copied, start - copied);
+        pinned.append(c == '-' ? "-1e300" : "1e300");
+        copied = end;
+    }
+    if (copied == 0)
+        return text;
+    pinned.append(text.constData() + copied, text.size() - copied);
+    return pinned;
+}
+
+} // namespace
+
+std::optional<QJsonDocument> parse(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(pinIntegersBeyond64Bits(bytes), &error);
+    if (error.error != QJsonParseError::NoError)
+        return std::nullopt;
+    return document;
+}
 
 QJsonValue fromDate(Date date)
 {
@@ -81,7 +147,7 @@ std::optional<Date> ObjectReader::optionalDate(QStringView key)
     const auto value = present(key);
     if (!value)
         return std::nullopt;
-    if (!value->isDouble() || !std::isfinite(value->toDouble())) {
+    if (!value->isDouble() || !Date(value->toDouble()).isStorable()) {
         fail();
         return std::nullopt;
     }

@@ -3,6 +3,7 @@
 #include "Date.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QUuid>
@@ -12,11 +13,16 @@
 /// upper-case text, strict Booleans and 64-bit integers, absent optionals left out.
 namespace Json {
 
+/// The document in `bytes`, nothing when they are not JSON. An integer written beyond 64 bits
+/// stays out of range, where Qt alone would round -9223372036854775809 into it.
+std::optional<QJsonDocument> parse(const QByteArray &bytes);
+
 QJsonValue fromDate(Date date);
 QString fromUuid(const QUuid &uuid);
 
 /// Reads the keys of one object; any key of the wrong type marks the whole record failed.
 /// The optional readers give nothing for a missing or null key; the required ones also fail.
+/// A date outside the storable years (Date::isStorable) fails like a wrong type.
 class ObjectReader final
 {
 public:

@@ -1,9 +1,11 @@
 #include "JsonFile.h"
 
+#include <QDir>
 #include <QHash>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <cerrno>
 #include <cstdio>
@@ -111,6 +113,26 @@ std::optional<QString> setAsideIfUnreadable(const QString &path,
     return std::nullopt;
 }
 
+// A save cut short (the process killed) can leave the temporary file of QSaveFile behind: the
+// target's name, a dot and six ASCII letters. Saves of one file never overlap, so any such
+// file found before a save is a leftover; nothing else in the folder is touched.
+void removeLeftoverTemporaries(const QString &path)
+{
+    const QFileInfo target(path);
+    const QDir folder = target.absoluteDir();
+    const QRegularExpression leftover(
+        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    for (const QString &name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
+        if (!leftover.match(name).hasMatch())
+            continue;
+        QFile file(folder.filePath(name));
+        if (!file.remove()) {
+            qWarning("Could not remove %s, left by an interrupted save: %s", qUtf8Printable(file.fileName()),
+                     qUtf8Printable(file.errorString()));
+        }
+    }
+}
+
 } // namespace
 
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
@@ -119,6 +141,7 @@ std::optional<QString> write(const QString &path, const QByteArray &bytes,
 {
     if (auto error = createFolderOf(path))
         return error;
+    removeLeftoverTemporaries(path);
     if (auto error = setAsideIfUnreadable(path, decodes, report))
         return error;
     // Unbuffered, so every byte goes through write(): commit() does not notice a failed final

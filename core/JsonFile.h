@@ -29,7 +29,8 @@ struct SetAside
 using SetAsideReport = std::function<void(const SetAside &)>;
 
 /// Writes `bytes` atomically to `path`, creating its folder first. A file already there
-/// that cannot be read or that `decodes` rejects is moved aside first and `report` is told.
+/// that cannot be read or that `decodes` rejects is moved aside first and `report` is told;
+/// temporary files that an interrupted save of `path` left behind are removed.
 /// Returns the platform's description of a failure, nothing on success.
 std::optional<QString> write(const QString &path, const QByteArray &bytes,
                              const std::function<bool(const QByteArray &)> &decodes,

@@ -35,13 +35,12 @@ E enumeration(Json::ObjectReader &reader, QStringView key, E fallback)
 
 std::optional<AppSettings> decode(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<QJsonDocument> document = Json::parse(bytes);
+    if (!document || !document->isObject())
         return std::nullopt;
 
     const AppSettings defaults = AppSettings::defaults();
-    Json::ObjectReader reader(document.object());
+    Json::ObjectReader reader(document->object());
     AppSettings settings;
     settings.desktopWidgetEnabled = reader.optionalBool(u"desktopWidgetEnabled").value_or(defaults.desktopWidgetEnabled);
     settings.fullScreenReminderEnabled =

@@ -1,15 +1,15 @@
 #include "WidgetSnapshot.h"
 
 #include "Json.h"
+#include "Saturating.h"
 
 #include <QJsonDocument>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 qint64 secondsUntil(Date target, Date now)
 {
-    return std::max<qint64>(qint64(std::ceil(target - now)), 0);
+    return std::max<qint64>(Saturating::ceiling(target - now), 0);
 }
 } // namespace
 
@@ -85,11 +85,10 @@ QByteArray WidgetSnapshot::toJson() const
 
 std::optional<WidgetSnapshot> WidgetSnapshot::fromJson(const QByteArray &bytes)
 {
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
+    const std::optional<QJsonDocument> document = Json::parse(bytes);
+    if (!document || !document->isObject())
         return std::nullopt;
-    Json::ObjectReader reader(document.object());
+    Json::ObjectReader reader(document->object());
     WidgetSnapshot snapshot;
     snapshot.updatedAt = reader.requiredDate(u"updatedAt");
     snapshot.desktopWidgetEnabled = reader.requiredBool(u"desktopWidgetEnabled");

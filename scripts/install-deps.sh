@@ -36,6 +36,10 @@ gsettings-desktop-schemas          # org.gnome.desktop.interface color-scheme
 dunst                              # a real notification daemon for the notification tests
 trayer                             # a real tray host for the end-to-end test
 libglib2.0-bin                     # gio, launches the login item as a GNOME session does; gsettings and gdbus, the appearance test
+qt6-wayland                        # Qt's Wayland platform, which Qt prefers wherever WAYLAND_DISPLAY is set
+mutter                             # the Wayland test's compositor, with XWayland
+xwayland                           # the X server of that Wayland session
+x11-apps                           # xlogo and xwd, the Wayland test's other window and screenshots
 LIST
 )
 

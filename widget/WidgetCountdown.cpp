@@ -1,6 +1,8 @@
 #include "WidgetCountdown.h"
 
-#include <cmath>
+#include "Saturating.h"
+
+#include <algorithm>
 
 QString WidgetCountdown::format(std::optional<qint64> seconds)
 {
@@ -24,7 +26,7 @@ std::optional<Date> WidgetCountdown::liveDeadline(const WidgetSnapshot &snapshot
 QString WidgetCountdown::text() const
 {
     if (const std::optional<Date> deadline = liveDeadline(snapshot, date))
-        return format(qint64(std::ceil(*deadline - std::max(now, date))));
+        return format(Saturating::ceiling(*deadline - std::max(now, date)));
     return format(snapshot.countdownSeconds(date));
 }
 

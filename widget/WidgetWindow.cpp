@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyleHints>
 #include <QUrl>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -86,6 +87,9 @@ void WidgetWindow::showOnDesktop()
         skipTaskbarAndPager(*this);
     }
 #endif
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        qInfo("ostrel-widget: under Wayland the desktop does not keep the widget below other windows; "
+              "through XWayland it does (DISPLAY set and QT_QPA_PLATFORM unset).");
     show();
 }
 
@@ -119,8 +123,37 @@ void WidgetWindow::paintEvent(QPaintEvent *event)
     }
 }
 
+void WidgetWindow::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pressPosition = event->position();
+    m_move = Move::none;
+}
+
+void WidgetWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!m_pressPosition || !(event->buttons() & Qt::LeftButton))
+        return;
+    if (m_move == Move::none) {
+        if ((event->position() - *m_pressPosition).manhattanLength() <
+            QGuiApplication::styleHints()->startDragDistance())
+            return;
+        // The window system moves the window where it can; elsewhere it follows the pointer.
+        m_move = startSystemMove() ? Move::bySystem : Move::byHand;
+    }
+    if (m_move == Move::byHand)
+        setPosition((event->globalPosition() - *m_pressPosition).toPoint());
+}
+
 void WidgetWindow::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && QRectF(QPointF(), size()).contains(event->position()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    const bool clicked =
+        m_pressPosition && m_move == Move::none && QRectF(QPointF(), size()).contains(event->position());
+    m_pressPosition.reset();
+    m_move = Move::none;
+    if (clicked)
         m_opener.open(QUrl(QString::fromLatin1(OstrelWidgetEntryView::openUrl)));
 }

@@ -1,6 +1,7 @@
 #include "Clock.h"
 #include "OstrelOpener.h"
 #include "OstrelWidgetEntryView.h"
+#include "PlatformChoice.h"
 #include "Provider.h"
 #include "WidgetColorScheme.h"
 #include "WidgetCommandLine.h"
@@ -62,7 +63,8 @@ int main(int argc, char *argv[])
     // round trip and a completion message from the X server, waking the program three times.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    QGuiApplication application(argc, argv);
+    PlatformChoice platform(argc, argv);
+    QGuiApplication application(platform.argc(), platform.argv());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));
     QGuiApplication::setDesktopFileName(QStringLiteral("app.kemb.ostrel.widget"));
     if (commandLine.render())

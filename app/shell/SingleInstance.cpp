@@ -39,10 +39,15 @@ SingleInstance::Role SingleInstance::claimName(const QStringList &uris)
     const QString name = QLatin1StringView(serviceName);
     if (m_bus.registerService(name))
         return Role::primary;
-    m_bus.unregisterObject(path);
-    // A bus that refuses the name to everyone leaves nobody to forward to: run alone.
-    if (!m_bus.interface()->isServiceRegistered(name))
+    // An owner that was just quitting may have let go of the name since.
+    if (!m_bus.interface()->isServiceRegistered(name)) {
+        if (m_bus.registerService(name))
+            return Role::primary;
+        // A bus that refuses the name to everyone leaves nobody to forward to: run alone.
+        m_bus.unregisterObject(path);
         return Role::primary;
+    }
+    m_bus.unregisterObject(path);
     return forward(uris) ? Role::forwarded : Role::unreachable;
 }
 

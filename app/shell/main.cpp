@@ -1,6 +1,7 @@
 #include "AppCommandLine.h"
 #include "AppDelegate.h"
 #include "OstrelApp.h"
+#include "PlatformChoice.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -13,7 +14,8 @@ int main(int argc, char **argv)
     if (const std::optional<int> exitCode = commandLine.parse(CommandLine::arguments(argc, argv)))
         return *exitCode;
 
-    QApplication application(argc, argv);
+    PlatformChoice platform(argc, argv);
+    QApplication application(platform.argc(), platform.argv());
     OstrelApp::configureApplication();
 
     SingleInstance instance;

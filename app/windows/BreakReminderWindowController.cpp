@@ -9,6 +9,7 @@
 
 BreakReminderWindowController::BreakReminderWindowController(const Clock &clock)
     : m_clock(clock)
+    , m_window(clock)
 {}
 
 void BreakReminderWindowController::present(const Practice &practice, AppLanguage language,

@@ -1,6 +1,7 @@
 #include "CoverWindow.h"
 
 #include "CoverGeometry.h"
+#include "CoverKeeper.h"
 #include "ScreenCovers.h"
 #include "X11WindowHints.h"
 
@@ -8,9 +9,10 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-CoverWindow::CoverWindow(QWidget *content, QWidget *parent)
+CoverWindow::CoverWindow(QWidget *content, const Clock &clock, QWidget *parent)
     : QWidget(parent)
     , m_content(content)
+    , m_clock(clock)
 {
     // No bypass of the window manager: an override-redirect window would never get the focus.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -57,6 +59,9 @@ void CoverWindow::cover(QScreen *screen)
     }
     // A window just shown is already in front of the others.
     takeFocus();
+    // The stay-on-top flag means nothing to a Wayland compositor.
+    if (CoverKeeper::isNeeded())
+        new CoverKeeper(*this, screen, m_clock, this);
 }
 
 void CoverWindow::bringToFront()

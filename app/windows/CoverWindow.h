@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Clock;
 class QScreen;
 
 /// A frameless window that covers one whole screen above ordinary and full-screen windows, on
@@ -13,7 +14,7 @@ class CoverWindow : public QWidget
 
 public:
     /// Shows the window over the whole of `screen` (panels included) and takes the focus;
-    /// without a screen it keeps its fallback size.
+    /// without a screen it keeps its fallback size. Under Wayland it then keeps itself in front.
     void cover(QScreen *screen);
     /// Brings the window to the front and takes the keyboard focus from other applications.
     void bringToFront();
@@ -24,8 +25,9 @@ public:
     QWidget *content() const { return m_content; }
 
 protected:
-    /// Takes ownership of `content`.
-    explicit CoverWindow(QWidget *content, QWidget *parent = nullptr);
+    /// Takes ownership of `content`; `clock` paces the return to the front and must outlive
+    /// the window.
+    explicit CoverWindow(QWidget *content, const Clock &clock, QWidget *parent = nullptr);
     ~CoverWindow() override;
 
     void showEvent(QShowEvent *event) override;
@@ -35,4 +37,5 @@ private:
     void takeFocus();
 
     QWidget *m_content;
+    const Clock &m_clock;
 };

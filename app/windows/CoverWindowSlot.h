@@ -2,6 +2,8 @@
 
 #include <QPointer>
 
+class Clock;
+
 /// Holds at most one cover window of type `Window`: a repeated presentation only brings it
 /// forward, and closing forgets it so the next presentation builds a fresh view.
 template <typename Window> class CoverWindowSlot final
@@ -9,7 +11,10 @@ template <typename Window> class CoverWindowSlot final
     Q_DISABLE_COPY_MOVE(CoverWindowSlot)
 
 public:
-    CoverWindowSlot() = default;
+    /// `clock` goes to each window and must outlive the slot.
+    explicit CoverWindowSlot(const Clock &clock)
+        : m_clock(clock)
+    {}
     ~CoverWindowSlot() { delete m_window; }
 
     /// Brings the held window forward; without one, wraps `makeContent()` in a new window over
@@ -21,7 +26,7 @@ public:
             m_window->bringToFront();
             return;
         }
-        m_window = new Window(makeContent());
+        m_window = new Window(makeContent(), m_clock);
         m_window->cover(pickScreen());
     }
 
@@ -37,5 +42,6 @@ public:
     Window *window() const { return m_window; }
 
 private:
+    const Clock &m_clock;
     QPointer<Window> m_window;
 };

@@ -9,8 +9,8 @@ class FullScreenRestWindow final : public CoverWindow
     Q_DISABLE_COPY_MOVE(FullScreenRestWindow)
 
 public:
-    /// Takes ownership of `content`.
-    explicit FullScreenRestWindow(QWidget *content, QWidget *parent = nullptr)
-        : CoverWindow(content, parent)
+    /// Takes ownership of `content`; `clock` must outlive the window.
+    explicit FullScreenRestWindow(QWidget *content, const Clock &clock, QWidget *parent = nullptr)
+        : CoverWindow(content, clock, parent)
     {}
 };

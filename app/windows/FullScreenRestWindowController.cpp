@@ -7,6 +7,7 @@
 
 FullScreenRestWindowController::FullScreenRestWindowController(const Clock &clock)
     : m_clock(clock)
+    , m_window(clock)
 {}
 
 void FullScreenRestWindowController::present(AppModel &model)

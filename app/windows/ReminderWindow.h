@@ -9,8 +9,8 @@ class ReminderWindow final : public CoverWindow
     Q_DISABLE_COPY_MOVE(ReminderWindow)
 
 public:
-    /// Takes ownership of `content`.
-    explicit ReminderWindow(QWidget *content, QWidget *parent = nullptr)
-        : CoverWindow(content, parent)
+    /// Takes ownership of `content`; `clock` must outlive the window.
+    explicit ReminderWindow(QWidget *content, const Clock &clock, QWidget *parent = nullptr)
+        : CoverWindow(content, clock, parent)
     {}
 };

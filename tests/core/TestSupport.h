@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
 #include <optional>
@@ -36,6 +38,15 @@ inline QStringList setAsideFiles(const QString &folder, const QString &fileName)
     const QRegularExpression pattern(
         QStringLiteral("^%1\\.unreadable-\\d{8}-\\d{6}(-\\d+)?$").arg(QRegularExpression::escape(fileName)));
     return entries(folder).filter(pattern);
+}
+
+/// `object` as JSON text with `literal` written as it stands for the value of `key`: for
+/// numbers that no QJsonValue holds, such as -9223372036854775809.
+inline QByteArray withLiteral(QJsonObject object, const QString &key, const QByteArray &literal)
+{
+    const QByteArray marker = "\"literal-goes-here\"";
+    object.insert(key, QString::fromLatin1(marker.mid(1, marker.size() - 2)));
+    return QJsonDocument(object).toJson(QJsonDocument::Compact).replace(marker, literal);
 }
 
 inline Date localDate(const QTimeZone &zone, QDate day, QTime time)

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -100,6 +101,9 @@ private Q_SLOTS:
     void unreadableHistoryIsSetAsideBeforeSave_data();
     void unreadableHistoryIsSetAsideBeforeSave();
     void historySpoiledAfterLoadingIsSetAside();
+    void leftoversOfInterruptedSavesAreRemoved_data();
+    void leftoversOfInterruptedSavesAreRemoved();
+    void leftoverOfAKilledSaveGoesWithTheNext();
 
     void dataFolderLocation();
     void applicationSupportIsXdgDataHome();
@@ -168,8 +172,20 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     QTest::newRow("elapsed 2^63") << QByteArray(
         R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1,
         "endedAt": 2, "practiceID": "breath", "elapsedSeconds": 9223372036854775808, "completed": true}])");
+    const auto sessionWithLiteral = [](const char *key, const QByteArray &literal) {
+        return '[' + withLiteral(sessionObject(), key, literal) + ']';
+    };
+    // Both round to -2^63 as doubles, which is in range.
+    QTest::newRow("elapsed -2^63 - 1") << sessionWithLiteral("elapsedSeconds", "-9223372036854775809");
+    QTest::newRow("elapsed -2^63 - 1000") << sessionWithLiteral("elapsedSeconds", "-9223372036854776808");
     QTest::newRow("elapsed text") << arrayOf({sessionObjectWith("elapsedSeconds", "300")});
-    // Points in time are numbers.
+    // Points in time are numbers, within the years 1 to 9999.
+    QTest::newRow("start before year 1")
+        << arrayOf({sessionObjectWith("startedAt", Date::earliestSeconds - 0.001)});
+    QTest::newRow("end after year 9999")
+        << arrayOf({sessionObjectWith("endedAt", Date::latestSeconds + 0.001)});
+    QTest::newRow("start 1e300") << sessionWithLiteral("startedAt", "1e300");
+    QTest::newRow("end -1e308") << sessionWithLiteral("endedAt", "-1e308");
     QTest::newRow("start as text") << arrayOf({sessionObjectWith("startedAt", "2026-03-10T12:00:00Z")});
     QTest::newRow("end as Boolean") << arrayOf({sessionObjectWith("endedAt", true)});
     QTest::newRow("practice as number") << arrayOf({sessionObjectWith("practiceID", 1)});
@@ -216,6 +232,12 @@ void tst_BreakLog::readableHistory_data()
                                      << 1;
     QTest::newRow("smallest elapsed")
         << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;
+    QTest::newRow("start at the first instant of year 1")
+        << arrayOf({sessionObjectWith("startedAt", Date::earliestSeconds)}) << 1;
+    QTest::newRow("end at the close of year 9999")
+        << arrayOf({sessionObjectWith("endedAt", Date::latestSeconds)}) << 1;
+    QTest::newRow("beyond 64 bits under an unknown key")
+        << '[' + withLiteral(sessionObject(), "mood", "-9223372036854775809") + ']' << 1;
     QTest::newRow("no whitespace at all")
         << QJsonDocument(QJsonArray{sessionObject()}).toJson(QJsonDocument::Compact) << 1;
 }
@@ -423,6 +445,67 @@ void tst_BreakLog::historySpoiledAfterLoadingIsSetAside()
     const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("sessions.json"));
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(m_dir->filePath(aside.first())), spoilt);
+}
+
+void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<bool>("removed");
+
+    // Only the temporary names QSaveFile gives this file: its name, a dot, six ASCII letters.
+    QTest::newRow("temporary file") << "sessions.json.AbCdEf" << Item::file << true;
+    QTest::newRow("temporary file in lower case") << "sessions.json.zqxwvu" << Item::file << true;
+    QTest::newRow("five letters") << "sessions.json.AbCdE" << Item::file << false;
+    QTest::newRow("seven letters") << "sessions.json.AbCdEfG" << Item::file << false;
+    QTest::newRow("a digit") << "sessions.json.AbC1Ef" << Item::file << false;
+    QTest::newRow("set-aside copy") << "sessions.json.unreadable-20260310-120000" << Item::file << false;
+    QTest::newRow("another file's") << "settings.json.AbCdEf" << Item::file << false;
+    QTest::newRow("other letter case") << "Sessions.json.AbCdEf" << Item::file << false;
+    QTest::newRow("longer name") << "old-sessions.json.AbCdEf" << Item::file << false;
+    QTest::newRow("folder of that name") << "sessions.json.AbCdEf" << Item::folder << false;
+    QTest::newRow("link of that name") << "sessions.json.AbCdEf" << Item::danglingLink << false;
+}
+
+void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(Item, item);
+    QFETCH(bool, removed);
+
+    QCOMPARE(BreakLog::save({session(1)}, path()), std::nullopt);
+    const QString leftover = m_dir->filePath(name);
+    QVERIFY(make(leftover, item));
+
+    const QList<BreakSession> history{session(2), session(1)};
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+
+    QCOMPARE(BreakLog::load(path()), history);
+    const QFileInfo info(leftover);
+    QCOMPARE(info.exists() || info.isSymLink(), !removed);
+    QCOMPARE(entries(m_dir->path()).size(), removed ? 1 : 2);
+}
+
+void tst_BreakLog::leftoverOfAKilledSaveGoesWithTheNext()
+{
+    const QList<BreakSession> old{session(1), session(2)};
+    QCOMPARE(BreakLog::save(old, path()), std::nullopt);
+
+    // The writer stops just before its temporary file would replace the history; kill -9 it there.
+    QProcess writer;
+    writer.start(QStringLiteral(STALLED_SAVE_PROGRAM), {path()});
+    QVERIFY2(writer.waitForReadyRead(30000), qPrintable(writer.errorString()));
+    const QString temporary = QFileInfo(QString::fromLocal8Bit(writer.readLine().trimmed())).fileName();
+    writer.kill();
+    QVERIFY(writer.waitForFinished());
+    QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(entries(m_dir->path()), (QStringList{"sessions.json", temporary}));
+    QCOMPARE(BreakLog::load(path()), old);
+
+    const QList<BreakSession> history{session(3), session(1), session(2)};
+    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QCOMPARE(entries(m_dir->path()), QStringList{"sessions.json"});
+    QCOMPARE(BreakLog::load(path()), history);
 }
 
 void tst_BreakLog::dataFolderLocation()

@@ -2,6 +2,8 @@
 #include "TestSupport.h"
 
 #include <QTest>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -106,6 +108,19 @@ void tst_DailySummary::summary_data()
                                         session(at(spring, 23, 30, paris), 300, true),
                                         session(at(spring.addDays(1), 0, 10, paris), 300, true)}
                                << qint64(2) << qint64(10) << QList{0, 1};
+
+    // 61 sessions of the longest stored length pass the 64-bit range: the sum stops at its end.
+    constexpr int many = 61;
+    QList<int> all(many);
+    std::iota(all.begin(), all.end(), 0);
+    constexpr qint64 longest = std::numeric_limits<qint64>::max();
+    constexpr qint64 shortest = std::numeric_limits<qint64>::min();
+    QTest::newRow("minutes of the longest sessions stop at the largest integer")
+        << noon << QList<BreakSession>(many, session(at(today, 9, 0, paris), longest, true)) << qint64(many)
+        << longest << all;
+    QTest::newRow("minutes of the most negative sessions stop at the smallest integer")
+        << noon << QList<BreakSession>(many, session(at(today, 9, 0, paris), shortest, true)) << qint64(many)
+        << shortest << all;
 }
 
 void tst_DailySummary::summary()

@@ -163,6 +163,8 @@ void tst_SettingsPersistence::unreadableFileGivesDefaults_data()
     QTest::newRow("language as number") << with("language", 3);
     QTest::newRow("period without id")
         << with("quietHoursPeriods", QJsonArray{QJsonObject{{"startMinute", 1}, {"endMinute", 2}}});
+    QTest::newRow("interval -2^63 - 1")
+        << withLiteral(nonDefaultObject(), "reminderIntervalMinutes", "-9223372036854775809");
     QTest::newRow("not UTF-8") << QByteArray("{\"selectedPracticeID\": \"\xff\xfe\"}");
 }
 
@@ -260,6 +262,8 @@ void tst_SettingsPersistence::perKey_data()
     QTest::newRow("interval 500") << "reminderIntervalMinutes" << QJsonValue(500) << interval(90);
     QTest::newRow("interval largest integer")
         << "reminderIntervalMinutes" << QJsonValue(std::numeric_limits<qint64>::max()) << interval(90);
+    QTest::newRow("interval smallest integer")
+        << "reminderIntervalMinutes" << QJsonValue(std::numeric_limits<qint64>::min()) << interval(90);
     QTest::newRow("interval fraction") << "reminderIntervalMinutes" << QJsonValue(45.5) << fallback;
     QTest::newRow("interval beyond 64 bits") << "reminderIntervalMinutes" << QJsonValue(1e19) << fallback;
     QTest::newRow("interval as text") << "reminderIntervalMinutes" << QJsonValue("45") << fallback;

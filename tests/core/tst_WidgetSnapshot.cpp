@@ -97,6 +97,8 @@ private Q_SLOTS:
     void writtenKeys();
     void read_data();
     void read();
+    void numbersAtTheLimits_data();
+    void numbersAtTheLimits();
 };
 
 void tst_WidgetSnapshot::computations_data()
@@ -176,6 +178,9 @@ void tst_WidgetSnapshot::computations_data()
         << waiting(90, t + 5400) << t + 6000 << std::optional<qint64>(0) << std::optional(t + 5400) << 1.0;
     QTest::newRow("waiting, asked before the snapshot was made")
         << waiting(90, t + 5400) << t - 100 << std::optional<qint64>(5500) << std::optional(t + 5400) << 0.0;
+    QTest::newRow("running, deadline beyond every range: the seconds stop at the largest integer")
+        << running(Date(1e300), 0) << now << std::optional<qint64>(std::numeric_limits<qint64>::max())
+        << std::optional(Date(1e300)) << 0.0;
     QTest::newRow("reminders off") << waiting(90, t + 5400, false) << t + 2700 << nothing << noDeadline
                                    << 0.0;
     QTest::newRow("reminders on, nothing planned")
@@ -334,6 +339,39 @@ void tst_WidgetSnapshot::read()
     else
         object.insert(key, value);
     QCOMPARE(WidgetSnapshot::fromJson(QJsonDocument(object).toJson()), expected);
+}
+
+void tst_WidgetSnapshot::numbersAtTheLimits_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("literal");
+    QTest::addColumn<bool>("reads");
+
+    QTest::newRow("smallest integer") << "completedMinutes" << QByteArray("-9223372036854775808") << true;
+    QTest::newRow("largest integer") << "completedMinutes" << QByteArray("9223372036854775807") << true;
+    QTest::newRow("integer in exponent form") << "intervalMinutes" << QByteArray("9e1") << true;
+    QTest::newRow("-2^63 - 1") << "intervalMinutes" << QByteArray("-9223372036854775809") << false;
+    QTest::newRow("-2^63 - 1, optional")
+        << "breakRemainingSeconds" << QByteArray("-9223372036854775809") << false;
+    QTest::newRow("2^63") << "completedCount" << QByteArray("9223372036854775808") << false;
+    QTest::newRow("beyond 64 bits under an unknown key")
+        << "theme" << QByteArray("-9223372036854775809") << true;
+
+    QTest::newRow("first instant of year 1") << "updatedAt" << QByteArray("-63113904000") << true;
+    QTest::newRow("before year 1") << "updatedAt" << QByteArray("-63113904000.5") << false;
+    QTest::newRow("close of year 9999") << "updatedAt" << QByteArray("252423993600") << true;
+    QTest::newRow("after year 9999") << "updatedAt" << QByteArray("252423993600.5") << false;
+    QTest::newRow("next break 1e300") << "nextBreakDate" << QByteArray("1e300") << false;
+    QTest::newRow("deadline -1e300") << "breakDeadline" << QByteArray("-1e300") << false;
+}
+
+void tst_WidgetSnapshot::numbersAtTheLimits()
+{
+    QFETCH(QString, key);
+    QFETCH(QByteArray, literal);
+    QFETCH(bool, reads);
+
+    QCOMPARE(WidgetSnapshot::fromJson(withLiteral(fullObject(), key, literal)).has_value(), reads);
 }
 
 QTEST_APPLESS_MAIN(tst_WidgetSnapshot)

@@ -64,6 +64,14 @@ def check_program(name, files, han_expected):
         check("%s opens no Han face" % name, not han_files(files), str(han_files(files)))
 
 
+def bus_name_owned(name):
+    reply = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus",
+                            "--object-path", "/org/freedesktop/DBus",
+                            "--method", "org.freedesktop.DBus.NameHasOwner", name],
+                           capture_output=True, text=True)
+    return "true" in reply.stdout
+
+
 def run_language(language, ostrel, widget, display, fontconfig):
     home = tempfile.mkdtemp(prefix="ostrel-fonts-")
     environment = environment_for(language, home, display, fontconfig)
@@ -93,6 +101,8 @@ def run_language(language, ostrel, widget, display, fontconfig):
         for process in processes:
             process.terminate()
             process.wait()
+        # The next language's Ostrel must not find this one's name still held on the bus.
+        poll("the bus to free Ostrel's name", lambda: not bus_name_owned("app.kemb.ostrel"))
         shutil.rmtree(home, ignore_errors=True)
 
 

@@ -69,6 +69,8 @@ class X11:
         lib.XDestroyImage.argtypes = [ctypes.c_void_p]
         lib.XGetSelectionOwner.restype = ctypes.c_ulong
         lib.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        lib.XDefaultRootWindow.restype = ctypes.c_ulong
+        lib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         # A window that goes away between finding it and reading it is not an error here.
         self._ignore = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda display, error: 0)
         lib.XSetErrorHandler(self._ignore)
@@ -101,6 +103,10 @@ class X11:
         value = self.lib.XGetPixel(image, 0, 0) & 0xFFFFFF
         self.lib.XDestroyImage(image)
         return value
+
+    def screen_pixel(self, x, y):
+        """The 0xRRGGBB value the screen shows at (x, y), or None when it cannot be read."""
+        return self.pixel(self.lib.XDefaultRootWindow(self.display), x, y)
 
 
 def xdotool(*arguments):

@@ -1,26 +1,14 @@
 #include "AboutFeatureRow.h"
 #include "AboutPage.h"
 #include "AboutWebsiteCard.h"
+#include "LinkCatcher.h"
 #include "Localization.h"
 #include "PageTestSupport.h"
 #include "PhasedPageFixture.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
-#include <QDesktopServices>
 #include <QTest>
-
-/// Takes the links the page opens instead of the desktop's browser.
-class LinkCatcher final : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
 
 class TestAboutPage final : public QObject
 {
@@ -151,8 +139,8 @@ void TestAboutPage::websiteCardOnlyForAValidAddress()
 
 void TestAboutPage::websiteCardOpensTheAddress()
 {
-    LinkCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
+    // Instead of the desktop's browser.
+    const LinkCatcher catcher(QStringLiteral("https"));
     PhasedPageFixture<AboutPage> about;
     about.open(QStringLiteral("https://ostrel.example/"));
     auto *card = about.find<AboutWebsiteCard>(QStringLiteral("website"));
@@ -160,7 +148,6 @@ void TestAboutPage::websiteCardOpensTheAddress()
     // Anywhere on the card, also over its texts.
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() - 20, card->height() / 2));
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
     QCOMPARE(catcher.opened, (QList<QUrl>{QUrl(QStringLiteral("https://ostrel.example/")),
                                           QUrl(QStringLiteral("https://ostrel.example/"))}));

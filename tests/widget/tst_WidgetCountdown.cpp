@@ -83,6 +83,8 @@ void tst_WidgetCountdown::text_data()
     QTest::newRow("idle, live") << snapshot(std::nullopt, 2520) << 60.0 << true << QStringLiteral("41:00");
     QTest::newRow("idle, long") << snapshot(std::nullopt, 3 * 3600 + 5) << 0.0 << true
                                 << QStringLiteral("3:00:05");
+    QTest::newRow("idle, next break beyond every range")
+        << snapshot(std::nullopt, 1e300) << 0.0 << true << QStringLiteral("2562047788015215:30:07");
     QTest::newRow("reminders off") << snapshot(std::nullopt, 2520, false) << 0.0 << false
                                    << QStringLiteral("--:--");
 }

@@ -1,4 +1,5 @@
 // Runs on a real X server (Xvfb): what the window manager is asked for and who has the focus.
+#include "Clock.h"
 #include "ReminderWindow.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ void tst_CoverWindow::initTestCase()
 
 void tst_CoverWindow::coversTheScreenOnEveryWorkspaceWithTheFocus()
 {
-    ReminderWindow window(new QWidget);
+    ReminderWindow window(new QWidget, Clock::system());
     QScreen *screen = QGuiApplication::primaryScreen();
     window.cover(screen);
     QVERIFY(QTest::qWaitForWindowExposed(&window));

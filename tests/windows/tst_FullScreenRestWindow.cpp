@@ -309,9 +309,12 @@ void tst_FullScreenRestWindow::headerKeepsClear()
     const QRect picker = frame(view.findChild<ReminderEffectPicker *>());
     const QRect exit = frame(view.findChild<QuietCapsuleButton *>(QStringLiteral("exit")));
     const QRect status = frame(view.findChild<StatusPill *>());
-    QVERIFY2(
-        !picker.intersects(exit),
-        qPrintable(QStringLiteral("picker %1, exit %2").arg(QTest::toString(picker), QTest::toString(exit))));
+    // QTest::toString() hands its text to the caller to delete; a QString owns its own.
+    const auto describe = [](const QRect &rect) {
+        return QStringLiteral("%1,%2 %3x%4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height());
+    };
+    QVERIFY2(!picker.intersects(exit),
+             qPrintable(QStringLiteral("picker %1, exit %2").arg(describe(picker), describe(exit))));
     QVERIFY(!picker.intersects(status));
     QVERIFY(view.rect().contains(picker));
     QCOMPARE(picker.center().x(), view.rect().center().x());

@@ -1,0 +1,29 @@
+// The history file reader: whatever the bytes, a history that reads survives a save and a load,
+// and the day's figures of any of its days are defined.
+#include "BreakLog.h"
+#include "DailySummary.h"
+#include "FuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::optional<QList<BreakSession>> sessions = BreakLog::decode(Fuzz::bytes(data, size));
+    if (!sessions)
+        return 0;
+
+    Fuzz::require(BreakLog::decode(BreakLog::encode(*sessions)) == sessions,
+                  "a saved history reads back equal");
+
+    QList<Date> days{Date(0), Date(Date::earliestSeconds), Date(Date::latestSeconds)};
+    for (const BreakSession &session : sessions->first(std::min<qsizetype>(sessions->size(), 4)))
+        days.append(session.startedAt);
+    for (const QTimeZone &zone : {QTimeZone::utc(), QTimeZone(14 * 3600), QTimeZone(-12 * 3600)}) {
+        for (const Date day : days) {
+            const DailySummary summary(day, *sessions, zone);
+            Fuzz::require(summary.completedCount <= summary.sessions.size(),
+                          "completed breaks are among the day's");
+            Fuzz::require(summary.sessions.size() <= sessions->size(),
+                          "the day's sessions come from the history");
+        }
+    }
+    return 0;
+}
