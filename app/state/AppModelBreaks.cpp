@@ -5,6 +5,7 @@
 #include "Localization.h"
 #include "ReminderOverlayController.h"
 
+#include <algorithm>
 #include <array>
 
 using Phase = BreakTimer::Phase;
@@ -192,10 +193,12 @@ void AppModel::recordSession(bool completed)
         elapsed,
         completed,
     };
-    QList<BreakSession> sessions = m_sessions;
-    sessions.prepend(session);
-    if (sessions.size() > maximumSessions)
-        sessions.resize(maximumSessions);
+    // Only the newest are kept: copying a long history read from disk just to cut it costs more.
+    const qsizetype kept = std::min(m_sessions.size(), maximumSessions - 1);
+    QList<BreakSession> sessions;
+    sessions.reserve(kept + 1);
+    sessions.append(session);
+    sessions.append(m_sessions.first(kept));
     m_todaySummary.reset();
     assign(m_sessions, std::move(sessions));
     saveSessions();
