@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "JsonFile.h"
+#include "PlainBreakLog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,6 +40,13 @@ void migrateLegacyDataIfNeeded(const QString &applicationSupportDirectory)
 }
 
 std::optional<QList<BreakSession>> decode(const QByteArray &bytes)
+{
+    if (std::optional<QList<BreakSession>> plain = PlainBreakLog::read(bytes))
+        return plain;
+    return decodeJson(bytes);
+}
+
+std::optional<QList<BreakSession>> decodeJson(const QByteArray &bytes)
 {
     const std::optional<QJsonDocument> document = Json::parse(bytes);
     if (!document || !document->isArray())

@@ -30,6 +30,9 @@ QList<BreakSession> load(const QString &path);
                                           const JsonFile::SetAsideReport &setAside = {});
 
 std::optional<QList<BreakSession>> decode(const QByteArray &bytes);
+/// What decode() gives, always through a JSON document: the judge of every text that the plain
+/// reader (PlainBreakLog) leaves to it.
+std::optional<QList<BreakSession>> decodeJson(const QByteArray &bytes);
 QByteArray encode(const QList<BreakSession> &sessions);
 
 } // namespace BreakLog

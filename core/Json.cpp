@@ -94,21 +94,38 @@ std::optional<qint64> toInteger(const QJsonValue &value)
     return low;
 }
 
-std::optional<QUuid> toUuid(const QJsonValue &value)
+namespace {
+template <typename Text> std::optional<QUuid> uuidIn(Text text)
 {
-    if (!value.isString())
-        return std::nullopt;
-    const QString text = value.toString();
     if (text.size() != 36)
         return std::nullopt;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
+        const QChar c(text.at(i));
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
         const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
         if (dash ? c != u'-' : !hex)
             return std::nullopt;
     }
     return QUuid::fromString(text);
+}
+} // namespace
+
+std::optional<QUuid> toUuid(const QJsonValue &value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    const QString text = value.toString();
+    return toUuid(QStringView(text));
+}
+
+std::optional<QUuid> toUuid(QStringView text)
+{
+    return uuidIn(text);
+}
+
+std::optional<QUuid> toUuid(QLatin1StringView text)
+{
+    return uuidIn(text);
 }
 
 std::optional<QJsonValue> ObjectReader::present(QStringView key) const

@@ -1,5 +1,6 @@
 #include "BreakLog.h"
 #include "FileSizeLimit.h"
+#include "PlainBreakLog.h"
 #include "SettingsPersistence.h"
 #include "TestSupport.h"
 #include "UnreadableFile.h"
@@ -201,6 +202,11 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
         << arrayOf({sessionObjectWith("id", QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5G"))});
     QTest::newRow("id one short") << arrayOf({sessionObjectWith("id", sessionIdText.chopped(1))});
     QTest::newRow("id as number") << arrayOf({sessionObjectWith("id", 7)});
+    // Text after the array, a stray comma, a malformed number or string: no history either.
+    QTest::newRow("text after the array") << arrayOf({sessionObject()}) + "x";
+    QTest::newRow("second array") << arrayOf({sessionObject()}) + "[]";
+    QTest::newRow("trailing comma") << QByteArray("[" + withLiteral(sessionObject(), "mood", "1") + ",]");
+    QTest::newRow("leading zero") << sessionWithLiteral("startedAt", "0790000000");
     // One bad element empties the whole history.
     QTest::newRow("third lacks completed")
         << arrayOf({sessionObject(), sessionObject(), sessionObjectWith("completed", QJsonValue::Undefined)});
@@ -240,6 +246,26 @@ void tst_BreakLog::readableHistory_data()
         << '[' + withLiteral(sessionObject(), "mood", "-9223372036854775809") + ']' << 1;
     QTest::newRow("no whitespace at all")
         << QJsonDocument(QJsonArray{sessionObject()}).toJson(QJsonDocument::Compact) << 1;
+    // Forms this program never writes but a JSON reader takes.
+    const auto with = [](const char *key, const QByteArray &literal) {
+        return '[' + withLiteral(sessionObject(), key, literal) + ']';
+    };
+    QTest::newRow("escaped practice") << with("practiceID", R"("br\u0065ath\n")") << 1;
+    QTest::newRow("tab inside practice") << with("practiceID", "\"br\teath\"") << 1;
+    QTest::newRow("practice beyond ASCII") << with("practiceID", "\"r\xc3\xa9spiration\"") << 1;
+    QTest::newRow("exponent date") << with("startedAt", "7.9E8") << 1;
+    QTest::newRow("minus zero date") << with("endedAt", "-0") << 1;
+    QTest::newRow("minus zero fraction") << with("endedAt", "-0.5") << 1;
+    QTest::newRow("long fraction date") << with("startedAt", "790000000.1234567890123456789012345678") << 1;
+    QTest::newRow("elapsed written as fraction") << with("elapsedSeconds", "300.0") << 1;
+    QTest::newRow("elapsed with exponent") << with("elapsedSeconds", "3e2") << 1;
+    QTest::newRow("carriage returns and tabs")
+        << QByteArray("[\r\n\t" + withLiteral(sessionObject(), "mood", "1") + "\r\n]\r\n") << 1;
+    QTest::newRow("a key twice")
+        << QByteArray(
+               R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1, "endedAt": 2,
+        "practiceID": "breath", "elapsedSeconds": 300, "completed": true, "completed": false}])")
+        << 1;
 }
 
 void tst_BreakLog::readableHistory()
@@ -249,6 +275,8 @@ void tst_BreakLog::readableHistory()
 
     QVERIFY(writeFile(path(), bytes));
     QCOMPARE(BreakLog::load(path()).size(), count);
+    // The direct reader of the plain form reads exactly what a JSON document holds.
+    QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
 }
 
 void tst_BreakLog::datesRoundTripExactly_data()
@@ -292,6 +320,8 @@ void tst_BreakLog::manySessionsKeepOrderAndDuplicates()
     sessions.append(sessions.at(7)); // duplicates are not removed
     QCOMPARE(BreakLog::save(sessions, path()), std::nullopt);
     QCOMPARE(BreakLog::load(path()), sessions);
+    // What this program saves is read directly, without a JSON document: a long history loads fast.
+    QCOMPARE(PlainBreakLog::read(readFile(path())), sessions);
 }
 
 void tst_BreakLog::savedFileIsSortedIndentedUpperCase()

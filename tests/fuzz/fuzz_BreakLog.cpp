@@ -1,12 +1,17 @@
-// The history file reader: whatever the bytes, a history that reads survives a save and a load,
-// and the day's figures of any of its days are defined.
+// The history file reader: whatever the bytes, the direct reader of the plain form and the JSON
+// document agree, a history that reads survives a save and a load, and the day's figures of any
+// of its days are defined.
 #include "BreakLog.h"
 #include "DailySummary.h"
 #include "FuzzTarget.h"
+#include "PlainBreakLog.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const std::optional<QList<BreakSession>> sessions = BreakLog::decode(Fuzz::bytes(data, size));
+    const QByteArray bytes = Fuzz::bytes(data, size);
+    const std::optional<QList<BreakSession>> sessions = BreakLog::decodeJson(bytes);
+    if (const std::optional<QList<BreakSession>> plain = PlainBreakLog::read(bytes))
+        Fuzz::require(plain == sessions, "the plain form reads as its JSON document does");
     if (!sessions)
         return 0;
 
