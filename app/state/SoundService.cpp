@@ -3,8 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QPluginLoader>
 
 double SoundService::volume(Sound sound)
 {
@@ -26,24 +25,45 @@ SoundService &SoundService::shared()
 {
     Q_ASSERT(QCoreApplication::instance());
     // Owned by the application object, so the sounds are released before the audio system.
-    static SoundService *const instance = new SoundService(soundsDirectory(), QCoreApplication::instance());
+    static SoundService *const instance =
+        new SoundService(soundsDirectory(), pluginFile(), QCoreApplication::instance());
     return *instance;
 }
 
-QString SoundService::soundsDirectory(const QString &executableDirectory)
+namespace {
+/// The first of the folders at `relatives` from the program's folder that exists; empty if none.
+QString existingFolder(const QString &executableDirectory, std::initializer_list<const char *> relatives)
 {
     const QDir base(executableDirectory);
-    for (const char *relative : {"../share/ostrel/Sounds", "../../share/ostrel/Sounds"}) {
+    for (const char *relative : relatives) {
         const QString candidate = QDir::cleanPath(base.filePath(QLatin1StringView(relative)));
         if (QFileInfo(candidate).isDir())
             return candidate;
     }
     return {};
 }
+} // namespace
 
-SoundService::SoundService(QString directory, QObject *parent)
+QString SoundService::soundsDirectory(const QString &executableDirectory)
+{
+    return existingFolder(executableDirectory, {"../share/ostrel/Sounds", "../../share/ostrel/Sounds"});
+}
+
+QString SoundService::pluginFile(const QString &executableDirectory)
+{
+    for (const char *relative : {OSTREL_INSTALLED_PLUGINS, OSTREL_BUILT_PLUGINS}) {
+        const QString folder = existingFolder(executableDirectory, {relative});
+        const QString file = QDir(folder).filePath(QStringLiteral(OSTREL_SOUND_PLUGIN ".so"));
+        if (!folder.isEmpty() && QFileInfo(file).isFile())
+            return file;
+    }
+    return {};
+}
+
+SoundService::SoundService(QString directory, QString plugin, QObject *parent)
     : QObject(parent)
     , m_directory(std::move(directory))
+    , m_plugin(std::move(plugin))
 {
 }
 
@@ -56,45 +76,40 @@ QString SoundService::fileFor(Sound sound) const
 
 bool SoundService::isCached(Sound sound) const
 {
-    return !m_cache[std::size_t(sound)].isNull();
+    return m_player && m_player->isCached(sound);
 }
 
 void SoundService::play(Sound sound)
 {
-    QPointer<QSoundEffect> &cached = m_cache[std::size_t(sound)];
-    if (cached) {
-        cached->stop();
-        cached->play();
-        return;
-    }
-    const QString path = fileFor(sound);
-    if (path.isEmpty() || !QFileInfo(path).isFile())
-        return;
-    // The file is decoded into memory in the background; play() waits for it. A file that
-    // turns out undecodable is dropped again, silently.
-    auto *effect = new QSoundEffect(this);
-    cached = effect;
-    // Once loaded, a sound is kept even if the audio output fails later; a file that never
-    // loads is dropped, so the next play looks it up again.
-    connect(effect, &QSoundEffect::statusChanged, this, [this, sound, effect] {
-        const std::size_t index = std::size_t(sound);
-        if (m_cache[index] != effect)
-            return;
-        if (effect->status() == QSoundEffect::Ready)
-            m_loaded[index] = true;
-        else if (effect->status() == QSoundEffect::Error && !m_loaded[index])
-            forget(sound);
-    });
-    effect->setVolume(float(volume(sound)));
-    // A file that failed before may fail at once, from the decoder's cache.
-    effect->setSource(QUrl::fromLocalFile(path));
-    if (cached)
-        effect->play();
+    if (SoundEffectsPlugin::Player *loaded = player())
+        loaded->play(sound);
 }
 
-void SoundService::forget(Sound sound)
+SoundEffectsPlugin::Player *SoundService::player()
 {
-    QPointer<QSoundEffect> &cached = m_cache[std::size_t(sound)];
-    cached->deleteLater();
-    cached = nullptr;
+    // Tried once: without the plugin every sound is silence.
+    if (!m_player && !m_pluginTried) {
+        m_pluginTried = true;
+        m_player = loadPlayer();
+    }
+    return m_player;
+}
+
+SoundEffectsPlugin::Player *SoundService::loadPlayer()
+{
+    if (m_plugin.isEmpty()) {
+        qWarning("ostrel: no sounds: the audio plugin %s.so is not installed beside the program",
+                 OSTREL_SOUND_PLUGIN);
+        return nullptr;
+    }
+    QPluginLoader loader(m_plugin);
+    auto *plugin = qobject_cast<SoundEffectsPlugin *>(loader.instance());
+    if (!plugin) {
+        qWarning("ostrel: no sounds: the audio plugin did not load: %s", qPrintable(loader.errorString()));
+        return nullptr;
+    }
+    SoundEffectsPlugin::Cues cues;
+    for (const Sound sound : allCases<Sound>())
+        cues[std::size_t(sound)] = {fileFor(sound), volume(sound)};
+    return plugin->createPlayer(cues, this);
 }

@@ -28,6 +28,12 @@ def geometry(window):
     return int(values["WIDTH"]), int(values["HEIGHT"])
 
 
+def audio_loaded(pid):
+    """Whether Qt Multimedia is mapped into the process."""
+    with open("/proc/%d/maps" % pid, encoding="utf-8") as maps:
+        return "libQt6Multimedia" in maps.read()
+
+
 def main():
     ostrel = sys.argv[1]
     home = tempfile.mkdtemp(prefix="ostrel-e2e-")
@@ -62,10 +68,13 @@ def main():
         check("main window opens at 1120 points wide and at least 760 high", width == 1120 and height >= 760,
               "%dx%d" % (width, height))
 
+        check("no audio library is loaded before the first sound", not audio_loaded(app.pid))
+
         # A break started and ended through the command menu's shortcuts lands in the history.
         press(window, "ctrl+shift+space")
         poll("the running break in the published snapshot",
              lambda: os.path.exists(snapshot) and "running" in open(snapshot, encoding="utf-8").read())
+        check("the break's first cue loads the audio plugin", audio_loaded(app.pid))
         started = time.monotonic()
         # A break shorter than a second is not recorded: let one go by.
         poll("one second of the break", lambda: time.monotonic() - started > 1.2)

@@ -34,6 +34,15 @@ EXPECTED = [
   + ["share/icons/hicolor/%dx%d/apps/app.kemb.ostrel.png" % (n, n) for n in (16, 22, 24, 32, 48, 64, 128, 256, 512)] \
   + ["share/ostrel/Sounds/%s.wav" % name for name in ("reminder", "complete", "inhale", "exhale", "tick")]
 
+def library_folder(build):
+    """The install's library folder under the prefix, as the build was configured."""
+    with open(os.path.join(build, "CMakeCache.txt"), encoding="utf-8") as cache:
+        for line in cache:
+            if line.startswith("CMAKE_INSTALL_LIBDIR:"):
+                return line.split("=", 1)[1].strip()
+    return "lib"
+
+
 def exec_program(value):
     """The program of a desktop entry's Exec value: string escapes first, then the quoting rules."""
     unescaped = re.sub(r"\\(.)", lambda m: {"s": " ", "n": "\n", "t": "\t", "r": "\r"}.get(m.group(1), m.group(1)),
@@ -77,9 +86,11 @@ def main():
     try:
         result = subprocess.run(["cmake", "--install", build, "--prefix", prefix], capture_output=True, text=True)
         check("cmake --install succeeds", result.returncode == 0, result.stderr)
+        # The audio plugin, loaded at the first sound from the library folder beside bin/.
+        expected = EXPECTED + [library_folder(build) + "/ostrel/ostrel-sound-effects.so"]
         manifest = open(manifest_path, encoding="utf-8").read().splitlines() if os.path.exists(manifest_path) else []
 
-        for path in EXPECTED:
+        for path in expected:
             check("installs " + path, os.path.isfile(os.path.join(prefix, path)))
         for name, program in ENTRIES.items():
             check_entry(prefix, name, program)

@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -89,6 +90,47 @@ private Q_SLOTS:
             makePath(base.filePath(sounds));
         QCOMPARE(SoundService::soundsDirectory(base.filePath(executable)),
                  sounds.isEmpty() ? QString() : QDir::cleanPath(base.filePath(sounds)));
+    }
+
+    void theBuildTreeHasTheAudioPlugin()
+    {
+        const QString plugin = SoundService::pluginFile();
+        QVERIFY(plugin.endsWith(QStringLiteral("/ostrel/ostrel-sound-effects.so")));
+        QCOMPARE(SoundService::pluginFile(QDir::tempPath()), QString());
+    }
+
+    void theAudioPluginLoadsAtTheFirstSound()
+    {
+        QTemporaryDir folder;
+        SoundService service(folder.path());
+        QVERIFY(!service.isPlayerLoaded());
+        // A missing file loads no sound, but the player that looked for it.
+        service.play(Sound::tick);
+        QVERIFY(service.isPlayerLoaded());
+        QVERIFY(!service.isCached(Sound::tick));
+    }
+
+    void withoutTheAudioPluginEverySoundIsSilence_data()
+    {
+        QTest::addColumn<QString>("plugin");
+        QTest::addColumn<QByteArray>("warning");
+        QTest::newRow("none installed") << QString() << QByteArray("not installed");
+        // The sound files stand in for a library that is not one.
+        QTest::newRow("not a plugin")
+            << SoundService(builtSounds()).fileFor(Sound::tick) << QByteArray("did not load");
+    }
+
+    void withoutTheAudioPluginEverySoundIsSilence()
+    {
+        QFETCH(QString, plugin);
+        QFETCH(QByteArray, warning);
+        SoundService service(builtSounds(), plugin);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QString::fromLatin1(warning)));
+        service.play(Sound::tick);
+        // Said once; the sounds after it are silence without a word.
+        service.play(Sound::complete);
+        QVERIFY(!service.isPlayerLoaded());
+        QVERIFY(!service.isCached(Sound::tick));
     }
 
     void loadsOnceAndKeepsTheSound()
