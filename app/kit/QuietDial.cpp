@@ -1,6 +1,7 @@
 #include "QuietDial.h"
 
 #include "Clock.h"
+#include "FrameClock.h"
 #include "KitPainting.h"
 #include "Localization.h"
 #include "ScreenCovers.h"
@@ -274,12 +275,13 @@ QuietDial::QuietDial(const Clock &clock, QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_redrawTimer.setTimerType(Qt::PreciseTimer);
     m_redrawTimer.setSingleShot(true);
-    connect(&m_redrawTimer, &QTimer::timeout, this, [this] {
-        update();
-        updateAccessibleName();
-        scheduleRedraw();
-    });
+    connect(&m_redrawTimer, &QTimer::timeout, this, &QuietDial::redraw);
     connect(&ScreenCovers::instance(), &ScreenCovers::changed, this, &QuietDial::updateSchedule);
+    connect(&FrameClock::instance(), &FrameClock::frame, this, [this] {
+        if (m_redrawDue && m_clock.now() >= *m_redrawDue)
+            redraw();
+    });
+    connect(&FrameClock::instance(), &FrameClock::runningChanged, this, &QuietDial::updateSchedule);
     updateAccessibleName();
 }
 
@@ -489,19 +491,34 @@ void QuietDial::updateSchedule()
 {
     if (m_running && m_deadline && ScreenCovers::instance().isOnScreen(*this)) {
         scheduleRedraw();
-    } else if (m_redrawTimer.isActive()) {
+    } else if (isAnimating()) {
         m_redrawTimer.stop();
+        m_redrawDue.reset();
         // Uncovered again later, the dial shows the time of that moment at once.
         update();
     }
+}
+
+void QuietDial::redraw()
+{
+    update();
+    updateAccessibleName();
+    scheduleRedraw();
 }
 
 void QuietDial::scheduleRedraw()
 {
     const Date now = m_clock.now();
     const std::optional<Date> next = nextChange(m_duration, *m_deadline, now, ringPixels());
+    m_redrawDue.reset();
     if (!next) {
         m_redrawTimer.stop();
+        return;
+    }
+    // Behind a running animation the redraw joins its next frame: one repaint for both.
+    if (FrameClock::instance().isRunning()) {
+        m_redrawTimer.stop();
+        m_redrawDue = next;
         return;
     }
     m_redrawTimer.start(std::max(1, int(std::ceil((*next - now) * 1000))));

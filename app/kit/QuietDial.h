@@ -14,7 +14,8 @@ class Clock;
 /// the break advances, an arc with a knob on the inner ring, and the remaining time over a
 /// status line. While running with a deadline and on screen it redraws itself from that
 /// deadline whenever what it shows moves: the text, a tick, or the knob by half a device pixel;
-/// otherwise it draws only when its values change.
+/// otherwise it draws only when its values change. While an animation draws frames
+/// (FrameClock), its redraws join the first frame at or after they are due.
 class QuietDial final : public QWidget
 {
     Q_OBJECT
@@ -39,7 +40,7 @@ public:
 
     bool isRunning() const { return m_running; }
     /// Whether a redraw is due by itself: only while running with a deadline and on screen.
-    bool isAnimating() const { return m_redrawTimer.isActive(); }
+    bool isAnimating() const { return m_redrawTimer.isActive() || m_redrawDue.has_value(); }
 
     /// The sizes of the drawing for a canvas.
     struct Geometry
@@ -105,6 +106,7 @@ private:
     void changed();
     void updateSchedule();
     void scheduleRedraw();
+    void redraw();
     void updateAccessibleName();
 
     const Clock &m_clock;
@@ -116,5 +118,7 @@ private:
     bool m_running = false;
     AppLanguage m_language = AppLanguage::simplifiedChinese;
     QTimer m_redrawTimer;
+    /// When the next redraw is due, while it waits for a frame of the FrameClock.
+    std::optional<Date> m_redrawDue;
     std::optional<Shown> m_painted;
 };

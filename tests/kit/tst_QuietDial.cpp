@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "FrameClock.h"
 #include "KitPixels.h"
 #include "QuietDial.h"
 #include "ScreenCovers.h"
@@ -6,6 +7,7 @@
 
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -346,6 +348,47 @@ private Q_SLOTS:
         dial.setRemaining(121);
         QCoreApplication::processEvents();
         QCOMPARE(paints.count, 2);
+    }
+
+    void redrawsAtTheFramesOfARunningAnimation()
+    {
+        FakeClock clock(start);
+        QuietDial dial(clock);
+        showRunning(dial);
+        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        auto *ownTimer = dial.findChild<QTimer *>();
+        QVERIFY(ownTimer && ownTimer->isActive());
+        PaintCounter paints;
+        dial.installEventFilter(&paints);
+
+        QObject animation;
+        FrameClock::instance().drive(animation, true);
+        QVERIFY2(!ownTimer->isActive(), "no wake-up of its own beside the frames");
+        QVERIFY(dial.isAnimating());
+        QCoreApplication::processEvents();
+        paints.count = 0;
+
+        // A frame before the next change draws nothing; the first one after it draws the dial.
+        FrameClock::instance().frameDrawn();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+        const qreal ringPixels = QuietDial::geometry(QSizeF(200, 200)).ringRadius * dial.devicePixelRatioF();
+        const Date next = *QuietDial::nextChange(300, start + 200, start, ringPixels);
+        clock.set(next);
+        FrameClock::instance().frameDrawn();
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+
+        // Once the animation stops, or goes, the dial keeps time on its own again.
+        FrameClock::instance().drive(animation, false);
+        QVERIFY(ownTimer->isActive());
+        {
+            QObject another;
+            FrameClock::instance().drive(another, true);
+            QVERIFY(!ownTimer->isActive());
+        }
+        QVERIFY(!FrameClock::instance().isRunning());
+        QVERIFY(ownTimer->isActive());
     }
 
     void pausesUnderACoverWindow()

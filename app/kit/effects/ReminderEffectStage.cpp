@@ -1,5 +1,6 @@
 #include "ReminderEffectStage.h"
 
+#include "FrameClock.h"
 #include "ReminderEffectPainter.h"
 #include "ReminderEffectState.h"
 #include "ScreenCovers.h"
@@ -39,6 +40,7 @@ void ReminderEffectStage::nextFrame()
     const QRegion changed = m_frame ? next.changedSince(*m_frame) : QRegion(rect());
     m_frame = std::move(next);
     update(changed);
+    FrameClock::instance().frameDrawn();
 }
 
 void ReminderEffectStage::restart()
@@ -53,6 +55,7 @@ void ReminderEffectStage::updateSchedule()
         m_frameTimer.start();
     else
         m_frameTimer.stop();
+    FrameClock::instance().drive(*this, m_frameTimer.isActive());
 }
 
 QSize ReminderEffectStage::sizeHint() const
