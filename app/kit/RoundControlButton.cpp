@@ -24,6 +24,9 @@ RoundControlButton::RoundControlButton(const QString &title, const QString &symb
 
 void RoundControlButton::setSymbol(const QString &symbol)
 {
+    // Set on every tick of a running break; the same symbol repaints nothing.
+    if (symbol == m_symbol)
+        return;
     m_symbol = symbol;
     update();
 }

@@ -17,6 +17,9 @@ StatusPill::StatusPill(const QString &text, bool active, QWidget *parent)
 
 void StatusPill::setText(const QString &text)
 {
+    // Views hand their values over on every tick of a running break; the same one repaints nothing.
+    if (text == m_text)
+        return;
     m_text = text;
     updateGeometry();
     update();
@@ -24,6 +27,8 @@ void StatusPill::setText(const QString &text)
 
 void StatusPill::setActive(bool active)
 {
+    if (active == m_active)
+        return;
     m_active = active;
     update();
 }

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void coversTheScreenOfTheMainWindow();
     void repeatedPresentationKeepsTheWindow();
     void pauseAndResume();
+    void aTickRepaintsNoUnchangedControl();
     void completionInsideTheWindow_data();
     void completionInsideTheWindow();
     void endingAnActiveBreak_data();
@@ -158,6 +159,41 @@ void tst_FullScreenRestWindow::pauseAndResume()
     QCOMPARE(toggle(harness)->symbol(), QStringLiteral("pause.fill"));
     QVERIFY(harness.rest->window());
     QVERIFY(model.sessions().isEmpty());
+}
+
+void tst_FullScreenRestWindow::aTickRepaintsNoUnchangedControl()
+{
+    // Every repaint in front of the effect is a copy to the display of its own, so the ticks of
+    // a running break must leave the controls whose looks stay the same alone.
+    class PaintCounter final : public QObject
+    {
+    public:
+        int count = 0;
+
+    protected:
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    };
+    WindowHarness harness;
+    openDuringBreak(harness);
+    PaintCounter paints;
+    const QList<QWidget *> controls = {find<StatusPill>(harness),
+                                       toggle(harness),
+                                       end(harness),
+                                       find<QuietCapsuleButton>(harness),
+                                       find<PracticeChip>(harness),
+                                       find<ThemedLabel>(harness)};
+    for (QWidget *control : controls)
+        control->installEventFilter(&paints);
+
+    for (int tick = 0; tick < 3; ++tick) {
+        harness.fakes.tick(0.2);
+        WindowHarness::settle();
+    }
+    QCOMPARE(paints.count, 0);
 }
 
 void tst_FullScreenRestWindow::completionInsideTheWindow_data()
