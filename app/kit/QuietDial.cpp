@@ -462,7 +462,12 @@ void QuietDial::changed()
     updateAccessibleName();
     // Views hand over every value on each refresh, the remaining time too while the deadline
     // drives the drawing: only a change that shows costs a repaint.
-    if (!m_painted || !m_painted->looksLike(shown(), ringPixels()))
+    if (m_painted && m_painted->looksLike(shown(), ringPixels()))
+        return;
+    // Behind a running animation it waits for the next frame rather than repaint on its own.
+    if (m_redrawDue)
+        m_redrawDue = m_clock.now();
+    else
         update();
 }
 
@@ -501,6 +506,7 @@ void QuietDial::updateSchedule()
 
 void QuietDial::redraw()
 {
+    m_redrawDue.reset();
     update();
     updateAccessibleName();
     scheduleRedraw();
@@ -510,17 +516,19 @@ void QuietDial::scheduleRedraw()
 {
     const Date now = m_clock.now();
     const std::optional<Date> next = nextChange(m_duration, *m_deadline, now, ringPixels());
-    m_redrawDue.reset();
     if (!next) {
         m_redrawTimer.stop();
+        m_redrawDue.reset();
         return;
     }
-    // Behind a running animation the redraw joins its next frame: one repaint for both.
+    // Behind a running animation the redraw joins its next frame: one repaint for both. A
+    // change still waiting for its frame keeps its turn.
     if (FrameClock::instance().isRunning()) {
         m_redrawTimer.stop();
-        m_redrawDue = next;
+        m_redrawDue = m_redrawDue ? std::min(*m_redrawDue, *next) : *next;
         return;
     }
+    m_redrawDue.reset();
     m_redrawTimer.start(std::max(1, int(std::ceil((*next - now) * 1000))));
 }
 

@@ -374,7 +374,11 @@ private Q_SLOTS:
         QCOMPARE(paints.count, 0);
         const qreal ringPixels = QuietDial::geometry(QSizeF(200, 200)).ringRadius * dial.devicePixelRatioF();
         const Date next = *QuietDial::nextChange(300, start + 200, start, ringPixels);
-        clock.set(next);
+        // A view handing over a change that shows, between frames, waits for the next frame too.
+        clock.set(next + 1);
+        dial.setRemaining(start + 200 - clock.now());
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
         FrameClock::instance().frameDrawn();
         QCoreApplication::processEvents();
         QCOMPARE(paints.count, 1);
