@@ -28,6 +28,12 @@ void RadialVeil::setEffect(const ReminderEffectStage *stage)
     m_stage = stage;
 }
 
+QRect RadialVeil::veiledSquare(const QRectF &rect, const Gradient &gradient)
+{
+    const QPointF corner(gradient.endRadius, gradient.endRadius);
+    return (rect & QRectF(rect.center() - corner, rect.center() + corner)).toAlignedRect();
+}
+
 void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gradient, const QRegion &areas)
 {
     if (gradient.endRadius <= 0)
@@ -39,27 +45,32 @@ void RadialVeil::paint(QPainter &painter, const QRectF &rect, const Gradient &gr
     brush.setColorAt(0.5, Theme::board.resolve(gradient.middleOpacity));
     brush.setColorAt(1, Theme::board.resolve(0));
     // Clear beyond the end circle: only its square needs filling.
-    const QRectF square(rect.center() - QPointF(gradient.endRadius, gradient.endRadius),
-                        QSizeF(2 * gradient.endRadius, 2 * gradient.endRadius));
-    KitPainting::fillAreas(painter, (rect & square).toAlignedRect(), areas, brush);
+    KitPainting::fillAreas(painter, veiledSquare(rect, gradient), areas, brush);
 }
 
 void RadialVeil::paintEvent(QPaintEvent *event)
 {
+    if (m_gradient.endRadius <= 0)
+        return;
+    // The image holds only the square the veil colours; the effect shows through unblended
+    // everywhere else.
+    const QRect veiled = veiledSquare(rect(), m_gradient);
     const qreal ratio = devicePixelRatioF();
-    if (m_image.size() != size() * ratio || m_image.devicePixelRatio() != ratio ||
-        m_imageDark != Theme::isDark()) {
-        m_image = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    if (m_imageArea != veiled || m_image.devicePixelRatio() != ratio || m_imageDark != Theme::isDark()) {
+        m_image = QImage(veiled.size() * ratio, QImage::Format_ARGB32_Premultiplied);
         m_image.setDevicePixelRatio(ratio);
         m_image.fill(Qt::transparent);
         QPainter imagePainter(&m_image);
-        paint(imagePainter, rect(), m_gradient, rect());
+        imagePainter.translate(-veiled.topLeft());
+        paint(imagePainter, rect(), m_gradient, veiled);
+        m_imageArea = veiled;
         m_imageDark = Theme::isDark();
     }
     QPainter painter(this);
-    const QRegion areas = m_stage ? event->region() & m_stage->coloredArea() : event->region();
+    const QRegion areas = (m_stage ? event->region() & m_stage->coloredArea() : event->region()) & veiled;
     KitPainting::forEachStrip(areas, [&](const QRect &strip) {
-        painter.drawImage(strip, m_image,
-                          QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
+        painter.drawImage(
+            strip, m_image,
+            QRectF(QPointF(strip.topLeft() - veiled.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
     });
 }

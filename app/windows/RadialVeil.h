@@ -42,10 +42,14 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The square around the end circle within `rect`: the veil is clear outside it.
+    static QRect veiledSquare(const QRectF &rect, const Gradient &gradient);
+
     Gradient m_gradient;
     QPointer<const ReminderEffectStage> m_stage;
     /// The veil as drawn last, kept while the size, the gradient and the look stay: copying it
     /// costs far less than working the gradient out again on every frame of the effect below.
     QImage m_image;
+    QRect m_imageArea;
     bool m_imageDark = false;
 };
