@@ -182,15 +182,17 @@ void AppModel::plan()
 
 void AppModel::saveSettings()
 {
-    if (const auto error = SettingsPersistence::save(m_settings, m_settingsURL, setAsideNotice()))
-        showError(u"error.saveSettings", *error);
+    const SaveResult saved = SettingsPersistence::save(m_settings, m_settingsURL, setAsideNotice());
+    if (!saved)
+        showError(u"error.saveSettings", saved.error());
     publishWidgetSnapshot();
 }
 
 void AppModel::saveSessions()
 {
-    if (const auto error = BreakLog::save(m_sessions, m_logURL, setAsideNotice()))
-        showError(u"error.saveSessions", *error);
+    const SaveResult saved = BreakLog::save(m_sessions, m_logURL, setAsideNotice());
+    if (!saved)
+        showError(u"error.saveSessions", saved.error());
     publishWidgetSnapshot();
 }
 

@@ -66,11 +66,11 @@ public:
 
     void writeSettings(const AppSettings &settings) const
     {
-        QVERIFY(!SettingsPersistence::save(settings, settingsPath()));
+        QVERIFY(SettingsPersistence::save(settings, settingsPath()));
     }
     void writeHistory(const QList<BreakSession> &sessions) const
     {
-        QVERIFY(!BreakLog::save(sessions, historyPath()));
+        QVERIFY(BreakLog::save(sessions, historyPath()));
     }
 
     /// Builds the model; its start-up task is still waiting in the event queue. Window
