@@ -149,14 +149,15 @@ void AppModel::setSoundEnabled(bool enabled)
 
 void AppModel::setLaunchAtLogin(bool enabled)
 {
-    if (const std::optional<QString> error = m_loginItem->setEnabled(enabled)) {
+    const SaveResult changed = m_loginItem->setEnabled(enabled);
+    if (changed) {
+        editSettings([&](AppSettings &s) { s.launchAtLogin = enabled; });
+        assign(m_loginItemMessage, std::optional<QString>());
+    } else {
         // The setting follows what the system actually has.
         const bool registered = m_loginItem->isEnabled();
         editSettings([&](AppSettings &s) { s.launchAtLogin = registered; });
-        showError(u"error.launchAtLogin", *error);
-    } else {
-        editSettings([&](AppSettings &s) { s.launchAtLogin = enabled; });
-        assign(m_loginItemMessage, std::optional<QString>());
+        showError(u"error.launchAtLogin", changed.error());
     }
     saveSettings();
 }
