@@ -16,7 +16,7 @@ public:
 
     /// The layout of the content, already padded; its spacing is the caller's.
     QVBoxLayout *contentLayout() const { return m_layout; }
-    /// Wraps `content` in a new card, as a modifier wraps a view.
+    /// A new card holding `content` as its only part.
     static QuietCard *wrap(QWidget *content, qreal padding, qreal cornerRadius, QWidget *parent = nullptr);
 
     /// Paints the surface into `rect`; the shadow is drawn around the card by its ancestors.

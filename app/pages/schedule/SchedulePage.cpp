@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int timelineCardSpacing = 18;
-// A stack's default spacing.
+// Between the timeline's title and its legend.
 constexpr int headRowSpacing = 8;
 constexpr int completedCardSpacing = 14;
 constexpr int completedRowSpacing = 8;

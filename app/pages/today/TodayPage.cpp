@@ -60,7 +60,8 @@ QFont clockFont()
     return PageFonts::monospaced(13, QFont::Medium);
 }
 
-/// A stack puts its spacing on both sides of a spacer, a box layout on neither.
+/// A spacer with the layout's spacing on both of its sides: the layout puts one, the spacer holds
+/// the other.
 void addSpacer(QBoxLayout *layout, int minimum)
 {
     layout->addSpacerItem(
