@@ -7,12 +7,12 @@
 #include <QPainter>
 #include <cmath>
 
-ReminderActionButton::ReminderActionButton(const QString &title, bool primary, QWidget *parent)
+ReminderActionButton::ReminderActionButton(const QString &title, Options options, QWidget *parent)
     : KitButton(hoverDurationMs, hoverDurationMs, parent)
-    , m_primary(primary)
+    , m_primary(options.primary)
 {
     // Owned by the button.
-    new WidgetShadow(this, Theme::cardShadow, -1, primary ? primaryShadowBlur : quietShadowBlur,
+    new WidgetShadow(this, Theme::cardShadow, -1, m_primary ? primaryShadowBlur : quietShadowBlur,
                      QPointF(0, 2));
     setText(title);
     setFont(Theme::font(fontSize, QFont::Medium));

@@ -32,7 +32,7 @@ PracticePage::PracticePage(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_header(new PageHeader(QString(), QString(), QString()))
-    , m_status(new StatusPill(QString(), false))
+    , m_status(new StatusPill(QString(), {.active = false}))
 {
     m_status->setObjectName(QStringLiteral("status"));
     m_header->setTrailing(m_status);

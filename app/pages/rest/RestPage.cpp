@@ -56,9 +56,9 @@ QString RestPage::text(QStringView key) const
 
 QWidget *RestPage::buildHeaderTrailing()
 {
-    m_status = new StatusPill(QString(), false);
+    m_status = new StatusPill(QString(), {.active = false});
     m_status->setObjectName(QStringLiteral("status"));
-    m_enterFullScreen = new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::tinted, 7, 12);
+    m_enterFullScreen = new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::tinted});
     m_enterFullScreen->setObjectName(QStringLiteral("enterFullScreen"));
     m_enterFullScreen->setSymbol(QStringLiteral("arrow.up.left.and.arrow.down.right"));
     connect(m_enterFullScreen, &QAbstractButton::clicked, &m_model, &AppModel::enterFullScreenRest);

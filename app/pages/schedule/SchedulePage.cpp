@@ -73,7 +73,7 @@ SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
     PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
-    m_header->setTrailing(new StatusPill(dayText(), false));
+    m_header->setTrailing(new StatusPill(dayText(), {.active = false}));
     container->contentLayout()->addWidget(m_header);
 
     auto *column = new QWidget;

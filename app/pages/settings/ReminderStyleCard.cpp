@@ -25,7 +25,8 @@ ReminderStyleCard::ReminderStyleCard(AppModel &model, QWidget *parent)
     , m_permissionTitle(new ThemedLabel(QString(), Theme::font(14, QFont::Medium), Theme::ink))
     , m_statusDot(new StatusDot(statusDotSize, Theme::secondary))
     , m_statusText(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
-    , m_testNotification(new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::subtle, 7, 12))
+    , m_testNotification(
+          new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::subtle}))
 {
     m_reminders->setObjectName(QStringLiteral("remindersToggle"));
     m_fullScreen->setObjectName(QStringLiteral("fullScreenToggle"));

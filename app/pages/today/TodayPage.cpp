@@ -94,7 +94,7 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
-    m_statusPill = new StatusPill({}, false);
+    m_statusPill = new StatusPill({}, {.active = false});
     m_statusPill->setObjectName(QStringLiteral("statusPill"));
     m_header->setTrailing(m_statusPill);
     container->contentLayout()->addWidget(m_header);
@@ -195,7 +195,7 @@ QWidget *TodayPage::buildNextBreakCard()
     m_reminderStatus = new ThemedLabel({}, Theme::font(12), Theme::secondary);
     m_reminderStatus->setObjectName(QStringLiteral("reminderStatus"));
     m_reminderStatus->setWordWrap(true);
-    m_resetButton = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::subtle, 5, 10);
+    m_resetButton = new QuietCapsuleButton({}, {.verticalPadding = 5, .horizontalPadding = 10});
     m_resetButton->setObjectName(QStringLiteral("resetButton"));
     m_resetButton->setSymbol(QStringLiteral("arrow.counterclockwise"));
     m_resetButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -257,7 +257,9 @@ QWidget *TodayPage::buildPracticeCard()
     m_practiceGuidance->setLineSpacing(practiceGuidanceLineSpacing);
     layout->addWidget(m_practiceGuidance);
 
-    m_changePractice = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::tinted, 5, 11);
+    m_changePractice = new QuietCapsuleButton(
+        {},
+        {.emphasis = QuietCapsuleButton::Emphasis::tinted, .verticalPadding = 5, .horizontalPadding = 11});
     m_changePractice->setObjectName(QStringLiteral("changePractice"));
     m_changePractice->setSymbol(QStringLiteral("chevron.right"),
                                 QuietCapsuleButton::SymbolPlacement::trailing, 10);
