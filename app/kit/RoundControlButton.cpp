@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-RoundControlButton::RoundControlButton(const QString &title, const QString &symbol, QWidget *parent)
+RoundControlButton::RoundControlButton(const QString &symbol, const QString &title, QWidget *parent)
     : KitButton(hoverDurationMs, hoverDurationMs, parent)
     , m_symbol(symbol)
     , m_shadow(new WidgetShadow(this, Theme::cardShadow, -1, restingShadowBlur, QPointF(0, 2)))

@@ -64,7 +64,7 @@ KitButton *makeButton(Kind kind)
         return new QuietCapsuleButton(QStringLiteral("Reset"),
                                       {.verticalPadding = 5, .horizontalPadding = 10});
     case Kind::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Kind::end:
         return new EndControlButton(QStringLiteral("End"));
     }
@@ -109,7 +109,7 @@ KitButton *makeFocusable(Focusable kind)
         return new QuietCapsuleButton(QStringLiteral("Reset"),
                                       {.emphasis = QuietCapsuleButton::Emphasis::subtle});
     case Focusable::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Focusable::effectPill:
     case Focusable::selectedEffectPill: {
         auto *pill = new EffectPickerPill(QStringLiteral("waveform"), QStringLiteral("Sound waves"));
@@ -306,8 +306,8 @@ private Q_SLOTS:
 
     void sizes()
     {
-        auto *round = new RoundControlButton(QStringLiteral("A title much too long for the circle"),
-                                             QStringLiteral("play.fill"));
+        auto *round = new RoundControlButton(QStringLiteral("play.fill"),
+                                             QStringLiteral("A title much too long for the circle"));
         QCOMPARE(round->sizeHint(), QSize(68, 68));
         delete round;
 
