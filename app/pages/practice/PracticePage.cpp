@@ -53,7 +53,7 @@ QString PracticePage::text(QStringView key) const
 
 QWidget *PracticePage::buildListCard()
 {
-    auto *card = new QuietCard(listPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = listPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("listCard"));
     card->setFixedWidth(listWidth);
     QVBoxLayout *content = card->contentLayout();
@@ -124,7 +124,7 @@ QWidget *PracticePage::buildDetailCard()
         new QSpacerItem(0, detailSpacing + minimumButtonGap, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(m_start);
 
-    auto *card = QuietCard::wrap(detail, detailPadding, cardCornerRadius);
+    auto *card = QuietCard::wrap(detail, {.padding = detailPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("detailCard"));
     return card;
 }

@@ -46,7 +46,7 @@ QFont nextTimeFont()
 
 QuietCard *card(qreal padding, int spacing)
 {
-    auto *card = new QuietCard(padding, SchedulePage::cardCornerRadius);
+    auto *card = new QuietCard({.padding = padding, .cornerRadius = SchedulePage::cardCornerRadius});
     card->contentLayout()->setSpacing(spacing);
     return card;
 }

@@ -70,7 +70,7 @@ void addSpacer(QBoxLayout *layout, int minimum)
 
 QuietCard *card(qreal padding, int spacing)
 {
-    auto *card = new QuietCard(padding, TodayPage::cardCornerRadius);
+    auto *card = new QuietCard({.padding = padding, .cornerRadius = TodayPage::cardCornerRadius});
     card->contentLayout()->setSpacing(spacing);
     return card;
 }
