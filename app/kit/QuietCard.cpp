@@ -19,7 +19,9 @@ QuietCard::QuietCard(Options options, QWidget *parent)
     , m_cornerRadius(options.cornerRadius)
     , m_layout(new QVBoxLayout(this))
 {
-    new WidgetShadow(this, Theme::cardShadow, m_cornerRadius, shadowBlur, QPointF(0, shadowOffset));
+    new WidgetShadow(
+        this, Theme::cardShadow,
+        {.cornerRadius = m_cornerRadius, .blurRadius = shadowBlur, .offset = QPointF(0, shadowOffset)});
     const int margin = int(std::lround(options.padding));
     m_layout->setContentsMargins(margin, margin, margin, margin);
     m_layout->setSpacing(0);

@@ -11,7 +11,8 @@
 RoundControlButton::RoundControlButton(const QString &symbol, const QString &title, QWidget *parent)
     : KitButton(hoverDurationMs, hoverDurationMs, parent)
     , m_symbol(symbol)
-    , m_shadow(new WidgetShadow(this, Theme::cardShadow, -1, restingShadowBlur, QPointF(0, 2)))
+    , m_shadow(new WidgetShadow(this, Theme::cardShadow,
+                                {.blurRadius = restingShadowBlur, .offset = QPointF(0, 2)}))
 {
     setText(title);
     setFont(Theme::font(int(titleSize), QFont::Medium));

@@ -12,8 +12,9 @@ ReminderActionButton::ReminderActionButton(const QString &title, Options options
     , m_primary(options.primary)
 {
     // Owned by the button.
-    new WidgetShadow(this, Theme::cardShadow, -1, m_primary ? primaryShadowBlur : quietShadowBlur,
-                     QPointF(0, 2));
+    new WidgetShadow(
+        this, Theme::cardShadow,
+        {.blurRadius = m_primary ? primaryShadowBlur : quietShadowBlur, .offset = QPointF(0, 2)});
     setText(title);
     setFont(Theme::font(fontSize, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
