@@ -34,7 +34,7 @@ CapsuleLook look(QuietCapsuleButton::Emphasis emphasis, qreal hover, qreal press
 } // namespace
 
 QuietCapsuleButton::QuietCapsuleButton(const QString &text, Options options, QWidget *parent)
-    : KitButton(hoverDurationMs, pressDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = pressDurationMs}, parent)
     , m_emphasis(options.emphasis)
     , m_verticalPadding(options.verticalPadding)
     , m_horizontalPadding(options.horizontalPadding)

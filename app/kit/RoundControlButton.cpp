@@ -9,7 +9,7 @@
 #include <QPainterPath>
 
 RoundControlButton::RoundControlButton(const QString &symbol, const QString &title, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
     , m_symbol(symbol)
     , m_shadow(new WidgetShadow(this, Theme::cardShadow,
                                 {.blurRadius = restingShadowBlur, .offset = QPointF(0, 2)}))

@@ -8,7 +8,7 @@
 #include <cmath>
 
 ReminderActionButton::ReminderActionButton(const QString &title, Options options, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
     , m_primary(options.primary)
 {
     // Owned by the button.

@@ -12,7 +12,7 @@ constexpr int pressDurationMs = 0;
 } // namespace
 
 SettingPresetPill::SettingPresetPill(const QString &title, Options options, QWidget *parent)
-    : KitButton(hoverDurationMs, pressDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = pressDurationMs}, parent)
     , m_selection(selectionDurationMs)
 {
     setText(title);
