@@ -105,7 +105,8 @@ QWidget *AboutPage::buildIdentityCard()
     card->setObjectName(QStringLiteral("identityCard"));
     auto *row = new QHBoxLayout;
     row->setSpacing(identitySpacing);
-    row->addWidget(new ApplicationIconImage(iconSide, iconCornerRadius), 0, Qt::AlignVCenter);
+    row->addWidget(new ApplicationIconImage({.side = iconSide, .cornerRadius = iconCornerRadius}), 0,
+                   Qt::AlignVCenter);
     row->addLayout(names);
     row->addStretch(1);
     row->setAlignment(names, Qt::AlignVCenter);

@@ -216,9 +216,9 @@ QWidget *TodayPage::buildRhythmCard()
     auto *row = new QHBoxLayout(figures);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_breaks = new StatBlock({}, {}, 0);
+    m_breaks = new StatBlock({.leadingInset = 0});
     m_breaks->setObjectName(QStringLiteral("breaks"));
-    m_minutes = new StatBlock({}, {}, minutesInset);
+    m_minutes = new StatBlock({.leadingInset = minutesInset});
     m_minutes->setObjectName(QStringLiteral("minutes"));
     row->addWidget(m_breaks, 1, Qt::AlignVCenter);
     row->addWidget(new FilledRule(rhythmDividerSize, Theme::line), 0, Qt::AlignVCenter);
