@@ -118,8 +118,8 @@ QWidget *PracticePage::buildDetailCard()
     layout->addLayout(names);
     layout->addWidget(new QuietDivider);
     layout->addWidget(m_instructions);
-    // A spacer takes no spacing of its own in a box layout; the stack's spacing after the
-    // instructions is part of the gap before the button.
+    // The detail's spacing on both sides of the gap before the button: the layout puts one, the
+    // spacer holds the other.
     layout->addItem(
         new QSpacerItem(0, detailSpacing + minimumButtonGap, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(m_start);
