@@ -1,5 +1,5 @@
 #include "BreakTimer.h"
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "../KitPixels.h"
 #include "EffectPickerPill.h"
+#include "KitPixels.h"
 #include "ReminderEffectPicker.h"
 #include "ReminderEffectState.h"
 #include "Theme.h"
