@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "QuietCard.h"
 #include "Theme.h"
 #include "WidgetShadow.h"
@@ -141,7 +141,7 @@ private Q_SLOTS:
         const QImage shadow = WidgetShadow::render(QSizeF(100, 60), 10, 8, color, 1);
         QCOMPARE(shadow.size(), QSize(124, 84));
         // Deep inside, the colour itself; at the outer edge, nothing.
-        KIT_COMPARE_COLOR(shadow.pixelColor(62, 42), color);
+        COMPARE_COLOR(shadow.pixelColor(62, 42), color, blended);
         QCOMPARE(shadow.pixelColor(0, 42).alpha(), 0);
         // At the shape's edge, about half.
         QVERIFY(qAbs(shadow.pixelColor(12, 42).alpha() - 64) < 16);
