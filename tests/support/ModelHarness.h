@@ -157,6 +157,21 @@ public:
         fireTicker();
     }
 
+    /// From ready, puts the break into `phase`: running or paused `elapsed` seconds in, or
+    /// completed after the whole break; ready leaves it alone.
+    void reach(BreakTimer::Phase phase, double elapsed)
+    {
+        if (phase == BreakTimer::Phase::ready)
+            return;
+        model->startBreak();
+        runPostedTasks();
+        tick(phase == BreakTimer::Phase::completed ? AppModel::breakDuration : elapsed);
+        if (phase == BreakTimer::Phase::paused)
+            model->toggleTimer();
+        runPostedTasks();
+        QCOMPARE(model->timer().state().phase, phase);
+    }
+
     /// The running break's ticker fires; its update reads the clock when it runs.
     void fireTicker() const
     {
@@ -198,3 +213,5 @@ public:
     QTemporaryDir data;
     std::unique_ptr<AppModel> model;
 };
+
+Q_DECLARE_METATYPE(BreakTimer::Phase)

@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "ModelHarness.h"
 #include "Pixels.h"
+#include "RequiredChild.h"
 #include "Theme.h"
 
 #include <QAbstractButton>
@@ -19,10 +20,7 @@ namespace PageTestSupport {
 
 template <typename T> T *part(const QWidget &page, const char *name)
 {
-    T *found = page.findChild<T *>(QLatin1StringView(name));
-    if (!found)
-        qFatal("the page has no part named %s", name);
-    return found;
+    return requiredChild<T>(page, QLatin1StringView(name));
 }
 
 /// How many pixels of what `widget` draws on a transparent ground have `color`, its alpha
