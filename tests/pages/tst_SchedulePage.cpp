@@ -46,7 +46,7 @@ QuietHoursPeriod period(qint64 start, qint64 end)
 
 Q_DECLARE_METATYPE(AppLanguage)
 
-class TstSchedulePage : public QObject
+class tst_SchedulePage final : public QObject
 {
     Q_OBJECT
 
@@ -252,5 +252,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSchedulePage)
+QTEST_MAIN(tst_SchedulePage)
 #include "tst_SchedulePage.moc"

@@ -46,7 +46,7 @@ struct Page
 
 Q_DECLARE_METATYPE(AppLanguage)
 
-class TstTodayPage : public QObject
+class tst_TodayPage final : public QObject
 {
     Q_OBJECT
 
@@ -334,5 +334,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstTodayPage)
+QTEST_MAIN(tst_TodayPage)
 #include "tst_TodayPage.moc"
