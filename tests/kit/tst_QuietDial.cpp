@@ -1,4 +1,5 @@
 #include "FakeClock.h"
+#include "PaintCounter.h"
 #include "Pixels.h"
 #include "QuietDial.h"
 #include "ScreenCovers.h"
@@ -55,21 +56,6 @@ void showRunning(QuietDial &dial)
     dial.setRunning(true);
     dial.show();
 }
-
-/// Counts the paint events a widget receives.
-class PaintCounter final : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 

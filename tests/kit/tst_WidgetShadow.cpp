@@ -1,3 +1,4 @@
+#include "PaintCounter.h"
 #include "Pixels.h"
 #include "QuietCard.h"
 #include "Theme.h"
@@ -16,21 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
-};
-
-/// Counts the paint events its watched widget receives.
-class PaintWatcher final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 QImage renderOnWhite(QWidget &top)
@@ -104,11 +90,11 @@ private Q_SLOTS:
     {
         QWidget top;
         top.resize(300, 220);
-        PaintWatcher watcher;
-        top.installEventFilter(&watcher);
+        PaintCounter paints;
+        top.installEventFilter(&paints);
         (new QuietCard(10, 12, &top))->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
-        QCOMPARE(watcher.paints, 1);
+        QCOMPARE(paints.count, 1);
         QVERIFY(gray(image, 150, 152) < 235);
     }
 
