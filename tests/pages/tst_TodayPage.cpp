@@ -22,12 +22,6 @@ namespace {
 /// A break started at 09:00 goes one minute in.
 constexpr double elapsed = 60;
 
-BreakSession session(Date start, bool completed)
-{
-    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
-            completed ? 300 : 42, completed};
-}
-
 struct Page
 {
     explicit Page(ModelHarness &harness)
@@ -200,8 +194,9 @@ private Q_SLOTS:
     {
         ModelHarness harness;
         const Date today = ModelHarness::morning();
-        harness.writeHistory({session(today - 600, false), session(today - 1800, true),
-                              session(today - 3600, true), session(today - 86400, true)});
+        harness.writeHistory(
+            {ModelHarness::pastBreak(today - 600, false), ModelHarness::pastBreak(today - 1800, true),
+             ModelHarness::pastBreak(today - 3600, true), ModelHarness::pastBreak(today - 86400, true)});
         harness.start();
         Page page(harness);
         auto *breaks = page.operator()<StatBlock>("breaks");
@@ -216,7 +211,7 @@ private Q_SLOTS:
     {
         const Date lateEvening = ModelHarness::at(QDate(2024, 3, 12), QTime(23, 59, 59));
         ModelHarness harness(ModelHarness::englishDefaults(), lateEvening);
-        harness.writeHistory({session(lateEvening - 3600, true)});
+        harness.writeHistory({ModelHarness::pastBreak(lateEvening - 3600, true)});
         harness.start();
         Page page(harness);
         auto *header = page.page.findChild<PageHeader *>();
@@ -326,7 +321,7 @@ private Q_SLOTS:
             if (phase == Phase::paused)
                 s.reminderIntervalMinutes = 240;
         }));
-        harness.writeHistory({session(ModelHarness::morning() - 3600, true)});
+        harness.writeHistory({ModelHarness::pastBreak(ModelHarness::morning() - 3600, true)});
         harness.start();
         Page page(harness);
         harness.reach(phase, elapsed);

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <memory>
 
@@ -71,6 +72,13 @@ public:
     void writeHistory(const QList<BreakSession> &sessions) const
     {
         QVERIFY(!BreakLog::save(sessions, historyPath()));
+    }
+
+    /// A five-minute breath break from `start` for the history: whole, or ended 42 s in.
+    static BreakSession pastBreak(Date start, bool completed)
+    {
+        return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
+                completed ? 300 : 42, completed};
     }
 
     /// Builds the model; its start-up task is still waiting in the event queue. Window
