@@ -2,6 +2,7 @@
 #include "Pixels.h"
 #include "ReminderEffectPicker.h"
 #include "ReminderEffectState.h"
+#include "RequiredChild.h"
 #include "Theme.h"
 
 #include <QSignalSpy>
@@ -78,7 +79,7 @@ ReminderEffectPicker &tst_ReminderEffectPicker::show(AppLanguage language)
 
 EffectPickerPill &tst_ReminderEffectPicker::pill(ReminderEffect effect) const
 {
-    return *m_picker->findChild<EffectPickerPill *>(rawValue(effect));
+    return *requiredChild<EffectPickerPill>(*m_picker, rawValue(effect));
 }
 
 int tst_ReminderEffectPicker::selectedCount() const
