@@ -1,6 +1,6 @@
 #include "EffectPickerPill.h"
 #include "EndControlButton.h"
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "ReminderActionButton.h"
@@ -58,12 +58,13 @@ KitButton *makeButton(Kind kind)
     case Kind::primary:
         return new PrimaryButton(QStringLiteral("Start a break"));
     case Kind::tinted:
-        return new QuietCapsuleButton(QStringLiteral("Test reminder"), QuietCapsuleButton::Emphasis::tinted,
-                                      7, 12);
+        return new QuietCapsuleButton(QStringLiteral("Test reminder"),
+                                      {.emphasis = QuietCapsuleButton::Emphasis::tinted});
     case Kind::subtle:
-        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 5, 10);
+        return new QuietCapsuleButton(QStringLiteral("Reset"),
+                                      {.verticalPadding = 5, .horizontalPadding = 10});
     case Kind::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Kind::end:
         return new EndControlButton(QStringLiteral("End"));
     }
@@ -105,9 +106,10 @@ KitButton *makeFocusable(Focusable kind)
     case Focusable::end:
         return new EndControlButton(QStringLiteral("End"));
     case Focusable::capsule:
-        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 7, 12);
+        return new QuietCapsuleButton(QStringLiteral("Reset"),
+                                      {.emphasis = QuietCapsuleButton::Emphasis::subtle});
     case Focusable::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Focusable::effectPill:
     case Focusable::selectedEffectPill: {
         auto *pill = new EffectPickerPill(QStringLiteral("waveform"), QStringLiteral("Sound waves"));
@@ -116,14 +118,14 @@ KitButton *makeFocusable(Focusable kind)
     }
     case Focusable::presetPill:
     case Focusable::selectedPresetPill: {
-        auto *pill = new SettingPresetPill(QStringLiteral("Work day"), false);
+        auto *pill = new SettingPresetPill(QStringLiteral("Work day"), {.monospaced = false});
         pill->setSelected(kind == Focusable::selectedPresetPill);
         return pill;
     }
     case Focusable::quietReminderAction:
-        return new ReminderActionButton(QStringLiteral("Remind me in 10 min"), false);
+        return new ReminderActionButton(QStringLiteral("Remind me in 10 min"), {.primary = false});
     case Focusable::reminderAction:
-        return new ReminderActionButton(QStringLiteral("Start break"), true);
+        return new ReminderActionButton(QStringLiteral("Start break"), {.primary = true});
     }
     return nullptr;
 }
@@ -190,26 +192,26 @@ private Q_SLOTS:
         KitButton &button = show(kind);
         QSignalSpy clicked(&button, &QAbstractButton::clicked);
 
-        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+        COMPARE_COLOR(colorAt(button), looks.resting(), blended);
 
         QTest::mouseMove(&button, button.rect().center());
         QVERIFY(button.hover().isHovered());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+        COMPARE_COLOR(colorAt(button), looks.hovered(), blended);
 
         QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.pressed());
+        COMPARE_COLOR(colorAt(button), looks.pressed(), blended);
 
         QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+        COMPARE_COLOR(colorAt(button), looks.hovered(), blended);
         QCOMPARE(clicked.count(), 1);
 
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         QVERIFY(!button.hover().isHovered());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+        COMPARE_COLOR(colorAt(button), looks.resting(), blended);
     }
 
     void hoverEasesOutOverItsDuration_data()
@@ -235,8 +237,8 @@ private Q_SLOTS:
         QVERIFY(button.hover().progress() > 0.6);
         QVERIFY(button.hover().progress() < 1);
         const QColor halfway = colorAt(button);
-        QVERIFY(!KitPixels::near(halfway, looksOf(kind).resting(), 0));
-        QVERIFY(!KitPixels::near(halfway, looksOf(kind).hovered(), 0));
+        QVERIFY(!Pixels::near(halfway, looksOf(kind).resting(), Pixels::exact));
+        QVERIFY(!Pixels::near(halfway, looksOf(kind).hovered(), Pixels::exact));
     }
 
     void disabledButtonsShowNoHover_data()
@@ -258,35 +260,35 @@ private Q_SLOTS:
         QTest::mouseMove(&button, button.rect().center());
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), times(looks.resting(), looks.disabledOpacity));
+        COMPARE_COLOR(colorAt(button), times(looks.resting(), looks.disabledOpacity), blended);
         QCOMPARE(clicked.count(), 0);
     }
 
     void subtleCapsuleTextTurnsInkOnHover()
     {
         KitButton &button = show(Kind::subtle);
-        KIT_COMPARE_COLOR(labelColor(button), Theme::secondary.resolve());
+        COMPARE_COLOR(labelColor(button), Theme::secondary.resolve(), blended);
         QTest::mouseMove(&button, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(labelColor(button), Theme::ink.resolve());
+        COMPARE_COLOR(labelColor(button), Theme::ink.resolve(), blended);
 
         // Disabled, the pointer over it changes nothing, the label included.
         button.setEnabled(false);
-        const QImage hovered = KitPixels::render(button);
+        const QImage hovered = Pixels::render(button);
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         settle(button);
-        QCOMPARE(KitPixels::render(button), hovered);
+        QCOMPARE(Pixels::render(button), hovered);
     }
 
     void pressedPrimaryShrinksAboutItsCentre()
     {
         KitButton &button = show(Kind::primary);
         const QPoint edge(1, button.height() / 2);
-        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 255);
+        QCOMPARE(Pixels::render(button).pixelColor(edge).alpha(), 255);
         QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
         // 0.985 of 340 points leaves 2.5 points clear on each side.
-        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 0);
+        QCOMPARE(Pixels::render(button).pixelColor(edge).alpha(), 0);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
     }
 
@@ -299,13 +301,13 @@ private Q_SLOTS:
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         button.show();
         QVERIFY(!button.hover().isHovered());
-        KIT_COMPARE_COLOR(colorAt(button), looksOf(Kind::round).resting());
+        COMPARE_COLOR(colorAt(button), looksOf(Kind::round).resting(), blended);
     }
 
     void sizes()
     {
-        auto *round = new RoundControlButton(QStringLiteral("A title much too long for the circle"),
-                                             QStringLiteral("play.fill"));
+        auto *round = new RoundControlButton(QStringLiteral("play.fill"),
+                                             QStringLiteral("A title much too long for the circle"));
         QCOMPARE(round->sizeHint(), QSize(68, 68));
         delete round;
 
@@ -335,14 +337,16 @@ private Q_SLOTS:
         QFETCH(qreal, spacing);
         constexpr qreal padding = 12;
         constexpr qreal symbolSize = 10;
-        QuietCapsuleButton button(QStringLiteral("Change"), QuietCapsuleButton::Emphasis::tinted, 5, padding);
+        QuietCapsuleButton button(QStringLiteral("Change"), {.emphasis = QuietCapsuleButton::Emphasis::tinted,
+                                                             .verticalPadding = 5,
+                                                             .horizontalPadding = padding});
         const int plainWidth = button.sizeHint().width();
         button.setSymbol(QStringLiteral("plus"), placement, symbolSize);
         QVERIFY(std::abs(button.sizeHint().width() - (plainWidth + symbolSize + spacing)) <= 1);
         button.resize(button.sizeHint());
-        const QImage plus = KitPixels::render(button);
+        const QImage plus = Pixels::render(button);
         button.setSymbol(QStringLiteral("bell.badge"), placement, symbolSize);
-        const QImage bell = KitPixels::render(button);
+        const QImage bell = Pixels::render(button);
 
         int first = plus.width();
         int last = -1;
@@ -399,11 +403,11 @@ private Q_SLOTS:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         before->setFocus();
-        const QImage resting = KitPixels::render(button);
+        const QImage resting = Pixels::render(button);
 
         QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(button.hasFocus());
-        const QImage focused = KitPixels::render(button);
+        const QImage focused = Pixels::render(button);
         // A ring goes round the whole outline, not a few pixels of it.
         const int changed = differingPixels(resting, focused);
         QVERIFY2(changed >= button.width() + button.height(),
@@ -417,14 +421,14 @@ private Q_SLOTS:
         QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clicked.count(), 3);
         settle(button);
-        QCOMPARE(KitPixels::render(button), focused);
+        QCOMPARE(Pixels::render(button), focused);
 
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         QCOMPARE(clicked.count(), 4);
         QVERIFY(button.hasFocus());
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         settle(button);
-        QCOMPARE(KitPixels::render(button), resting);
+        QCOMPARE(Pixels::render(button), resting);
     }
 
     void aButtonFocusedWithoutTheKeyboardShowsNoRing()
@@ -432,10 +436,10 @@ private Q_SLOTS:
         KitButton &button = show(makeFocusable(Focusable::primary));
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        const QImage resting = KitPixels::render(button);
+        const QImage resting = Pixels::render(button);
         button.setFocus(Qt::OtherFocusReason);
         QVERIFY(button.hasFocus());
-        QCOMPARE(KitPixels::render(button), resting);
+        QCOMPARE(Pixels::render(button), resting);
     }
 
 private:
@@ -450,13 +454,13 @@ private:
         return *button;
     }
 
-    static QColor colorAt(QWidget &button) { return KitPixels::render(button).pixelColor(fillPoint(button)); }
+    static QColor colorAt(QWidget &button) { return Pixels::render(button).pixelColor(fillPoint(button)); }
 
     /// The colour of the text where it covers whole pixels: the darkest pixel of the middle of a
     /// light button.
     static QColor labelColor(QWidget &button)
     {
-        const QImage image = KitPixels::render(button);
+        const QImage image = Pixels::render(button);
         QColor darkest = Qt::white;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {

@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "SettingToggleRow.h"
 #include "Theme.h"
 #include "ToggleSwitch.h"
@@ -13,7 +13,8 @@ class tst_SettingToggleRow final : public QObject
 private Q_SLOTS:
     void clickingTheSwitchReportsTheNewValue()
     {
-        SettingToggleRow row(QStringLiteral("Reminders"), QStringLiteral("Show a quiet reminder."), false);
+        SettingToggleRow row(QStringLiteral("Reminders"), QStringLiteral("Show a quiet reminder."),
+                             {.isOn = false});
         row.resize(500, row.sizeHint().height());
         row.show();
         QSignalSpy toggled(&row, &SettingToggleRow::toggled);
@@ -32,7 +33,8 @@ private Q_SLOTS:
 
     void aDisabledRowIgnoresClicksAndKeepsItsValue()
     {
-        SettingToggleRow row(QStringLiteral("Full screen"), QStringLiteral("Cover the screen."), true);
+        SettingToggleRow row(QStringLiteral("Full screen"), QStringLiteral("Cover the screen."),
+                             {.isOn = true});
         row.show();
         row.setEnabled(false);
         QSignalSpy toggled(&row, &SettingToggleRow::toggled);
@@ -43,35 +45,35 @@ private Q_SLOTS:
 
     void theSwitchIsTintedWithTheAccentAndEasesAcross()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), false);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = false});
         row.show();
         ToggleSwitch *control = row.toggleSwitch();
         // Off, the knob sits on the left; on, on the right.
         const QPoint left(4, control->height() / 2);
         const QPoint right(control->width() - 4, control->height() / 2);
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(right), Theme::line.resolve());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(left), Theme::app.resolve());
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(right), Theme::line.resolve(), exact);
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(left), Theme::app.resolve(), exact);
 
         QTest::mouseClick(control, Qt::LeftButton);
         control->knob().setCurrentTime(control->knob().duration() / 2);
-        const QColor halfway = KitPixels::render(*control).pixelColor(left);
-        QVERIFY(!KitPixels::near(halfway, Theme::line.resolve(), 0));
-        QVERIFY(!KitPixels::near(halfway, Theme::accent.resolve(), 0));
+        const QColor halfway = Pixels::render(*control).pixelColor(left);
+        QVERIFY(!Pixels::near(halfway, Theme::line.resolve(), Pixels::exact));
+        QVERIFY(!Pixels::near(halfway, Theme::accent.resolve(), Pixels::exact));
         control->knob().setCurrentTime(control->knob().duration());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(left), Theme::accent.resolve());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(right), Theme::app.resolve());
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(left), Theme::accent.resolve(), exact);
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(right), Theme::app.resolve(), exact);
     }
 
     void aRowBuiltOnShowsItsValueAtOnce()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), true);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = true});
         row.show();
         QCOMPARE(row.toggleSwitch()->knob().progress(), 1.0);
     }
 
     void rowIsPaddedTenAboveAndBelow()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), true);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = true});
         row.resize(500, row.sizeHint().height());
         row.show();
         const QRect text = row.childrenRect();

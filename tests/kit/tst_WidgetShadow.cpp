@@ -1,4 +1,5 @@
-#include "KitPixels.h"
+#include "PaintCounter.h"
+#include "Pixels.h"
 #include "QuietCard.h"
 #include "Theme.h"
 #include "WidgetShadow.h"
@@ -16,21 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
-};
-
-/// Counts the paint events its watched widget receives.
-class PaintWatcher final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 QImage renderOnWhite(QWidget &top)
@@ -61,7 +47,7 @@ private Q_SLOTS:
     {
         QWidget top;
         top.resize(300, 220);
-        auto *card = new QuietCard(10, 12, &top);
+        auto *card = new QuietCard({.padding = 10, .cornerRadius = 12}, &top);
         card->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
         // Below the card (offset 3 down), fading out within the blur radius.
@@ -78,14 +64,14 @@ private Q_SLOTS:
     {
         QWidget direct;
         direct.resize(300, 220);
-        (new QuietCard(10, 12, &direct))->setGeometry(50, 50, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, &direct))->setGeometry(50, 50, 200, 100);
 
         // The same card inside a transparent wrapper of exactly its size.
         QWidget nested;
         nested.resize(300, 220);
         auto *wrapper = new QWidget(&nested);
         wrapper->setGeometry(50, 50, 200, 100);
-        (new QuietCard(10, 12, wrapper))->setGeometry(0, 0, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, wrapper))->setGeometry(0, 0, 200, 100);
 
         QCOMPARE(renderOnWhite(nested), renderOnWhite(direct));
     }
@@ -96,7 +82,7 @@ private Q_SLOTS:
         top.resize(300, 220);
         auto *parent = new OpaqueParent(&top);
         parent->setGeometry(0, 0, 300, 220);
-        (new QuietCard(10, 12, parent))->setGeometry(50, 50, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, parent))->setGeometry(50, 50, 200, 100);
         QVERIFY(gray(renderOnWhite(top), 150, 152) < 235);
     }
 
@@ -104,11 +90,11 @@ private Q_SLOTS:
     {
         QWidget top;
         top.resize(300, 220);
-        PaintWatcher watcher;
-        top.installEventFilter(&watcher);
-        (new QuietCard(10, 12, &top))->setGeometry(50, 50, 200, 100);
+        PaintCounter paints;
+        top.installEventFilter(&paints);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, &top))->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
-        QCOMPARE(watcher.paints, 1);
+        QCOMPARE(paints.count, 1);
         QVERIFY(gray(image, 150, 152) < 235);
     }
 
@@ -120,7 +106,7 @@ private Q_SLOTS:
         left->setGeometry(0, 0, 300, 220);
         auto *right = new QWidget(&top);
         right->setGeometry(300, 0, 300, 220);
-        auto *card = new QuietCard(10, 12, left);
+        auto *card = new QuietCard({.padding = 10, .cornerRadius = 12}, left);
         card->setGeometry(50, 50, 200, 100);
 
         card->setParent(right);
@@ -141,7 +127,7 @@ private Q_SLOTS:
         const QImage shadow = WidgetShadow::render(QSizeF(100, 60), 10, 8, color, 1);
         QCOMPARE(shadow.size(), QSize(124, 84));
         // Deep inside, the colour itself; at the outer edge, nothing.
-        KIT_COMPARE_COLOR(shadow.pixelColor(62, 42), color);
+        COMPARE_COLOR(shadow.pixelColor(62, 42), color, blended);
         QCOMPARE(shadow.pixelColor(0, 42).alpha(), 0);
         // At the shape's edge, about half.
         QVERIFY(qAbs(shadow.pixelColor(12, 42).alpha() - 64) < 16);

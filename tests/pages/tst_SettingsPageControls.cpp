@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "PlainSymbolButton.h"
 #include "SegmentedControl.h"
 #include "SettingPresetPill.h"
@@ -24,12 +25,6 @@ void hover(KitButton &button, bool on)
     transition.setCurrentTime(transition.duration());
 }
 
-bool near(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
-           std::abs(a.blue() - b.blue()) <= 2;
-}
-
 } // namespace
 
 class tst_SettingsPageControls final : public QObject
@@ -53,7 +48,7 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         QFETCH(bool, hovered);
         QFETCH(QColor, fill);
-        SettingPresetPill pill(QStringLiteral("90 min"), false);
+        SettingPresetPill pill(QStringLiteral("90 min"), {.monospaced = false});
         pill.resize(pill.sizeHint());
         pill.setSelected(selected);
         hover(pill, hovered);
@@ -61,12 +56,12 @@ private Q_SLOTS:
         const QImage image = pill.grab().toImage();
         // Inside the capsule, above the label.
         const QColor sampled = image.pixelColor(image.width() / 2, 3);
-        QVERIFY2(near(sampled, fill), qPrintable(sampled.name() + QStringLiteral(" != ") + fill.name()));
+        COMPARE_COLOR(sampled, fill, exact);
     }
 
     void presetPillEasesOnScreenOnly()
     {
-        SettingPresetPill pill(QStringLiteral("30 min"), true);
+        SettingPresetPill pill(QStringLiteral("30 min"), {.monospaced = true});
         QCOMPARE(pill.selection().duration(), 140);
         QCOMPARE(pill.hover().transition().duration(), 120);
         // Monospaced: every digit and letter takes the same width.
@@ -93,8 +88,8 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&button, &enter);
         // No easing: the hovered colour shows at the next drawing.
-        QVERIFY(near(centre(), Theme::ink.resolve()));
-        QVERIFY(near(rest, Theme::secondary.resolve()));
+        COMPARE_COLOR(centre(), Theme::ink.resolve(), blended);
+        COMPARE_COLOR(rest, Theme::secondary.resolve(), blended);
     }
 
     void stepperOffersNoStepPastItsBounds_data()

@@ -17,7 +17,7 @@ QList<BreakSession> history(int count)
 }
 } // namespace
 
-class TstAppModelBreaks : public QObject
+class tst_AppModelBreaks final : public QObject
 {
     Q_OBJECT
 
@@ -328,12 +328,12 @@ private Q_SLOTS:
         model.startBreak();
         harness.tick(300);
         QCOMPARE(model.sessions().size(), 1);
-        const auto error = BreakLog::save(model.sessions(), harness.historyPath());
-        QVERIFY(error);
-        QCOMPARE(model.loginItemMessage(), QStringLiteral("Unable to save break history: ") + *error);
+        const SaveResult saved = BreakLog::save(model.sessions(), harness.historyPath());
+        QVERIFY(!saved);
+        QCOMPARE(model.loginItemMessage(), QStringLiteral("Unable to save break history: ") + saved.error());
         QVERIFY(harness.reloads.size() > reloads);
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelBreaks)
+QTEST_GUILESS_MAIN(tst_AppModelBreaks)
 #include "tst_AppModelBreaks.moc"

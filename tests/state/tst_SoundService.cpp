@@ -22,7 +22,7 @@ void makePath(const QString &path)
 }
 } // namespace
 
-class TstSoundService : public QObject
+class tst_SoundService final : public QObject
 {
     Q_OBJECT
 
@@ -197,5 +197,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSoundService)
+QTEST_GUILESS_MAIN(tst_SoundService)
 #include "tst_SoundService.moc"

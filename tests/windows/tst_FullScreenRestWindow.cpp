@@ -4,6 +4,7 @@
 #include "FullScreenRestView.h"
 #include "FullScreenRestWindow.h"
 #include "Localization.h"
+#include "PaintCounter.h"
 #include "PracticeChip.h"
 #include "QuietCapsuleButton.h"
 #include "QuietDial.h"
@@ -165,18 +166,6 @@ void tst_FullScreenRestWindow::aTickRepaintsNoUnchangedControl()
 {
     // Every repaint in front of the effect is a copy to the display of its own, so the ticks of
     // a running break must leave the controls whose looks stay the same alone.
-    class PaintCounter final : public QObject
-    {
-    public:
-        int count = 0;
-
-    protected:
-        bool eventFilter(QObject *, QEvent *event) override
-        {
-            count += event->type() == QEvent::Paint;
-            return false;
-        }
-    };
     WindowHarness harness;
     openDuringBreak(harness);
     PaintCounter paints;
