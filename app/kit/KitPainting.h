@@ -12,6 +12,7 @@
 /// Drawing steps the painted widgets share.
 namespace KitPainting {
 
+/// The blend both programs share, under the name the kit's painters call it by.
 using Painting::mix;
 
 /// A rounded rectangle (`radius` < 0: a capsule, radius half the shorter side).
