@@ -1,7 +1,7 @@
 #include "BreakLog.h"
+#include "CoreTestSupport.h"
 #include "FileSizeLimit.h"
 #include "SettingsPersistence.h"
-#include "TestSupport.h"
 #include "UnreadableFile.h"
 
 #include <QJsonArray>

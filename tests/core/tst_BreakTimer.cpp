@@ -1,5 +1,6 @@
 #include "BreakTimer.h"
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
+#include "FakeClock.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -10,16 +11,6 @@
 #include <memory>
 
 namespace {
-
-class FakeClock final : public Clock
-{
-public:
-    Date now() const override { return m_now; }
-    void set(Date now) { m_now = now; }
-
-private:
-    Date m_now;
-};
 
 const Date t(800000000.25);
 const Date u(800090000.5);

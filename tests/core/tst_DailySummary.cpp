@@ -1,5 +1,5 @@
+#include "CoreTestSupport.h"
 #include "DailySummary.h"
-#include "TestSupport.h"
 
 #include <QTest>
 #include <limits>

@@ -1,5 +1,5 @@
+#include "CoreTestSupport.h"
 #include "QuietHours.h"
-#include "TestSupport.h"
 
 #include <QTest>
 

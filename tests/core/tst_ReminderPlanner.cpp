@@ -1,5 +1,5 @@
+#include "CoreTestSupport.h"
 #include "ReminderPlanner.h"
-#include "TestSupport.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
+#include "CoreTestSupport.h"
 #include "FileSizeLimit.h"
 #include "JsonFile.h"
 #include "SettingsPersistence.h"
-#include "TestSupport.h"
 #include "UnreadableFile.h"
 
 #include <QJsonArray>

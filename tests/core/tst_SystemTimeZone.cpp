@@ -1,8 +1,8 @@
 #include "BreakSession.h"
+#include "CoreTestSupport.h"
 #include "DailySummary.h"
 #include "QuietHours.h"
 #include "SystemTimeZone.h"
-#include "TestSupport.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "TestSupport.h"
+#include "CoreTestSupport.h"
 #include "WidgetSnapshot.h"
 
 #include <QJsonArray>

@@ -1,5 +1,5 @@
 #include "BrandMark.h"
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "Theme.h"
 
 #include <QSvgRenderer>
@@ -34,7 +34,7 @@ private Q_SLOTS:
         BrandMark mark(34);
         QCOMPARE(mark.sizeHint(), QSize(34, 34));
         mark.resize(34, 34);
-        const QImage image = KitPixels::render(mark, 2);
+        const QImage image = Pixels::render(mark, 2);
         const QColor accent = Theme::accent.resolve();
         int inked = 0;
         for (int y = 0; y < image.height(); ++y) {
@@ -46,7 +46,7 @@ private Q_SLOTS:
                 // Whatever colours the artwork has, a template shows the accent alone (edge
                 // pixels lose too much to rounding to be compared).
                 if (pixel.alpha() > 200)
-                    KIT_COMPARE_COLOR(QColor(pixel.rgb()), accent);
+                    COMPARE_COLOR(QColor(pixel.rgb()), accent, blended);
             }
         }
         QVERIFY(inked > image.width() * image.height() / 10);
@@ -58,7 +58,7 @@ private Q_SLOTS:
     {
         BrandMark mark(20);
         mark.resize(40, 40);
-        const QImage image = KitPixels::render(mark);
+        const QImage image = Pixels::render(mark);
         for (int i = 0; i < 9; ++i) {
             QCOMPARE(image.pixelColor(i, 20).alpha(), 0);
             QCOMPARE(image.pixelColor(39 - i, 20).alpha(), 0);

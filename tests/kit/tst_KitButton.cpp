@@ -1,6 +1,6 @@
 #include "EffectPickerPill.h"
 #include "EndControlButton.h"
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "PrimaryButton.h"
 #include "QuietCapsuleButton.h"
 #include "ReminderActionButton.h"
@@ -190,26 +190,26 @@ private Q_SLOTS:
         KitButton &button = show(kind);
         QSignalSpy clicked(&button, &QAbstractButton::clicked);
 
-        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+        COMPARE_COLOR(colorAt(button), looks.resting(), blended);
 
         QTest::mouseMove(&button, button.rect().center());
         QVERIFY(button.hover().isHovered());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+        COMPARE_COLOR(colorAt(button), looks.hovered(), blended);
 
         QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.pressed());
+        COMPARE_COLOR(colorAt(button), looks.pressed(), blended);
 
         QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.hovered());
+        COMPARE_COLOR(colorAt(button), looks.hovered(), blended);
         QCOMPARE(clicked.count(), 1);
 
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         QVERIFY(!button.hover().isHovered());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), looks.resting());
+        COMPARE_COLOR(colorAt(button), looks.resting(), blended);
     }
 
     void hoverEasesOutOverItsDuration_data()
@@ -235,8 +235,8 @@ private Q_SLOTS:
         QVERIFY(button.hover().progress() > 0.6);
         QVERIFY(button.hover().progress() < 1);
         const QColor halfway = colorAt(button);
-        QVERIFY(!KitPixels::near(halfway, looksOf(kind).resting(), 0));
-        QVERIFY(!KitPixels::near(halfway, looksOf(kind).hovered(), 0));
+        QVERIFY(!Pixels::near(halfway, looksOf(kind).resting(), Pixels::exact));
+        QVERIFY(!Pixels::near(halfway, looksOf(kind).hovered(), Pixels::exact));
     }
 
     void disabledButtonsShowNoHover_data()
@@ -258,35 +258,35 @@ private Q_SLOTS:
         QTest::mouseMove(&button, button.rect().center());
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(colorAt(button), times(looks.resting(), looks.disabledOpacity));
+        COMPARE_COLOR(colorAt(button), times(looks.resting(), looks.disabledOpacity), blended);
         QCOMPARE(clicked.count(), 0);
     }
 
     void subtleCapsuleTextTurnsInkOnHover()
     {
         KitButton &button = show(Kind::subtle);
-        KIT_COMPARE_COLOR(labelColor(button), Theme::secondary.resolve());
+        COMPARE_COLOR(labelColor(button), Theme::secondary.resolve(), blended);
         QTest::mouseMove(&button, button.rect().center());
         settle(button);
-        KIT_COMPARE_COLOR(labelColor(button), Theme::ink.resolve());
+        COMPARE_COLOR(labelColor(button), Theme::ink.resolve(), blended);
 
         // Disabled, the pointer over it changes nothing, the label included.
         button.setEnabled(false);
-        const QImage hovered = KitPixels::render(button);
+        const QImage hovered = Pixels::render(button);
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         settle(button);
-        QCOMPARE(KitPixels::render(button), hovered);
+        QCOMPARE(Pixels::render(button), hovered);
     }
 
     void pressedPrimaryShrinksAboutItsCentre()
     {
         KitButton &button = show(Kind::primary);
         const QPoint edge(1, button.height() / 2);
-        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 255);
+        QCOMPARE(Pixels::render(button).pixelColor(edge).alpha(), 255);
         QTest::mousePress(&button, Qt::LeftButton, {}, button.rect().center());
         settle(button);
         // 0.985 of 340 points leaves 2.5 points clear on each side.
-        QCOMPARE(KitPixels::render(button).pixelColor(edge).alpha(), 0);
+        QCOMPARE(Pixels::render(button).pixelColor(edge).alpha(), 0);
         QTest::mouseRelease(&button, Qt::LeftButton, {}, button.rect().center());
     }
 
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         button.show();
         QVERIFY(!button.hover().isHovered());
-        KIT_COMPARE_COLOR(colorAt(button), looksOf(Kind::round).resting());
+        COMPARE_COLOR(colorAt(button), looksOf(Kind::round).resting(), blended);
     }
 
     void sizes()
@@ -340,9 +340,9 @@ private Q_SLOTS:
         button.setSymbol(QStringLiteral("plus"), placement, symbolSize);
         QVERIFY(std::abs(button.sizeHint().width() - (plainWidth + symbolSize + spacing)) <= 1);
         button.resize(button.sizeHint());
-        const QImage plus = KitPixels::render(button);
+        const QImage plus = Pixels::render(button);
         button.setSymbol(QStringLiteral("bell.badge"), placement, symbolSize);
-        const QImage bell = KitPixels::render(button);
+        const QImage bell = Pixels::render(button);
 
         int first = plus.width();
         int last = -1;
@@ -399,11 +399,11 @@ private Q_SLOTS:
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
         before->setFocus();
-        const QImage resting = KitPixels::render(button);
+        const QImage resting = Pixels::render(button);
 
         QTest::keyClick(before, Qt::Key_Tab);
         QVERIFY(button.hasFocus());
-        const QImage focused = KitPixels::render(button);
+        const QImage focused = Pixels::render(button);
         // A ring goes round the whole outline, not a few pixels of it.
         const int changed = differingPixels(resting, focused);
         QVERIFY2(changed >= button.width() + button.height(),
@@ -417,14 +417,14 @@ private Q_SLOTS:
         QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(clicked.count(), 3);
         settle(button);
-        QCOMPARE(KitPixels::render(button), focused);
+        QCOMPARE(Pixels::render(button), focused);
 
         QTest::mouseClick(&button, Qt::LeftButton, {}, button.rect().center());
         QCOMPARE(clicked.count(), 4);
         QVERIFY(button.hasFocus());
         QTest::mouseMove(m_window.get(), QPoint(5, 5));
         settle(button);
-        QCOMPARE(KitPixels::render(button), resting);
+        QCOMPARE(Pixels::render(button), resting);
     }
 
     void aButtonFocusedWithoutTheKeyboardShowsNoRing()
@@ -432,10 +432,10 @@ private Q_SLOTS:
         KitButton &button = show(makeFocusable(Focusable::primary));
         m_window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-        const QImage resting = KitPixels::render(button);
+        const QImage resting = Pixels::render(button);
         button.setFocus(Qt::OtherFocusReason);
         QVERIFY(button.hasFocus());
-        QCOMPARE(KitPixels::render(button), resting);
+        QCOMPARE(Pixels::render(button), resting);
     }
 
 private:
@@ -450,13 +450,13 @@ private:
         return *button;
     }
 
-    static QColor colorAt(QWidget &button) { return KitPixels::render(button).pixelColor(fillPoint(button)); }
+    static QColor colorAt(QWidget &button) { return Pixels::render(button).pixelColor(fillPoint(button)); }
 
     /// The colour of the text where it covers whole pixels: the darkest pixel of the middle of a
     /// light button.
     static QColor labelColor(QWidget &button)
     {
-        const QImage image = KitPixels::render(button);
+        const QImage image = Pixels::render(button);
         QColor darkest = Qt::white;
         for (int y = 0; y < image.height(); ++y) {
             for (int x = image.width() / 4; x < image.width() * 3 / 4; ++x) {

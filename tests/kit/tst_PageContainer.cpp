@@ -1,6 +1,6 @@
-#include "KitPixels.h"
 #include "OverlayScroller.h"
 #include "PageContainer.h"
+#include "Pixels.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -165,7 +165,7 @@ private Q_SLOTS:
         const auto drawn = std::count_if(edge.begin(), edge.end(),
                                          [](const auto &pixel) { return pixel.first != pixel.second; });
         const auto thumbPixels = std::count_if(edge.begin(), edge.end(), [&](const auto &pixel) {
-            return KitPixels::near(pixel.first, KitPixels::over(thumb, pixel.second));
+            return Pixels::near(pixel.first, Pixels::over(thumb, pixel.second), Pixels::blended);
         });
         if (!overflows) {
             QCOMPARE(drawn, 0);

@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "QuietCard.h"
 #include "Theme.h"
 
@@ -26,19 +26,19 @@ private Q_SLOTS:
         QuietCard card(20, 18);
         card.resize(300, 200);
         constexpr qreal scale = 4;
-        const QImage image = KitPixels::render(card, scale);
+        const QImage image = Pixels::render(card, scale);
         const auto at = [&](qreal x, qreal y) {
             return image.pixelColor(QPointF(x * scale, y * scale).toPoint());
         };
         const QColor app = Theme::app.resolve();
 
-        KIT_COMPARE_COLOR(at(150, 100), app);
-        KIT_COMPARE_COLOR(at(150, 199.5), Theme::line.resolve());
-        KIT_COMPARE_COLOR(at(0.5, 100), Theme::line.resolve());
+        COMPARE_COLOR(at(150, 100), app, exact);
+        COMPARE_COLOR(at(150, 199.5), Theme::line.resolve(), exact);
+        COMPARE_COLOR(at(0.5, 100), Theme::line.resolve(), exact);
         // The rim, 0.75 inside the outline: full highlight at the top, none below the middle.
-        KIT_COMPARE_COLOR(at(150, 1.1), KitPixels::over(Theme::cardHighlight.resolve(), app));
-        KIT_COMPARE_COLOR(at(150, 198.8), app);
-        KIT_COMPARE_COLOR(at(1.1, 150), app);
+        COMPARE_COLOR(at(150, 1.1), Pixels::over(Theme::cardHighlight.resolve(), app), blended);
+        COMPARE_COLOR(at(150, 198.8), app, exact);
+        COMPARE_COLOR(at(1.1, 150), app, exact);
         // Rounded corners of radius 18 leave the very corner empty.
         QCOMPARE(at(1, 1).alpha(), 0);
     }

@@ -1,5 +1,6 @@
 #include "FakeClock.h"
-#include "KitPixels.h"
+#include "PaintCounter.h"
+#include "Pixels.h"
 #include "QuietDial.h"
 #include "ScreenCovers.h"
 #include "Theme.h"
@@ -55,21 +56,6 @@ void showRunning(QuietDial &dial)
     dial.setRunning(true);
     dial.show();
 }
-
-/// Counts the paint events a widget receives.
-class PaintCounter final : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 } // namespace
 
@@ -219,20 +205,20 @@ private Q_SLOTS:
         const QImage image = drawn(size, 150);
         const QuietDial::Geometry geometry = QuietDial::geometry(QSizeF(size, size));
         const QColor accent = Theme::accent.resolve();
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 0)), accent);
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 29)), accent);
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 30)), Theme::secondary.resolve(0.45));
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 31)), Theme::line.resolve());
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 59)), Theme::line.resolve());
+        COMPARE_COLOR(at(image, tick(geometry, 0)), accent, exact);
+        COMPARE_COLOR(at(image, tick(geometry, 29)), accent, exact);
+        COMPARE_COLOR(at(image, tick(geometry, 30)), Theme::secondary.resolve(0.45), blended);
+        COMPARE_COLOR(at(image, tick(geometry, 31)), Theme::line.resolve(), exact);
+        COMPARE_COLOR(at(image, tick(geometry, 59)), Theme::line.resolve(), exact);
 
         // The arc runs on the ring through 3 o'clock; the ring alone shows at 9.
         const qreal rho = geometry.ringRadius;
-        KIT_COMPARE_COLOR(at(image, polar(geometry, rho, 0)), accent);
-        KIT_COMPARE_COLOR(at(image, polar(geometry, rho + 0.9, 0)), accent);
-        QVERIFY(!KitPixels::near(at(image, polar(geometry, rho + 0.9, 180)), accent, 40));
+        COMPARE_COLOR(at(image, polar(geometry, rho, 0)), accent, exact);
+        COMPARE_COLOR(at(image, polar(geometry, rho + 0.9, 0)), accent, exact);
+        QVERIFY(!Pixels::near(at(image, polar(geometry, rho + 0.9, 180)), accent, Pixels::unlike));
 
         // The large knob at 6 o'clock reaches past the arc's width; nothing like it at 12.
-        KIT_COMPARE_COLOR(at(image, polar(geometry, rho + 2.5, 90)), accent);
+        COMPARE_COLOR(at(image, polar(geometry, rho + 2.5, 90)), accent, exact);
         QCOMPARE(at(image, polar(geometry, rho + 2.5, -90)).alpha(), 0);
     }
 
@@ -241,13 +227,13 @@ private Q_SLOTS:
         const QImage image = drawn(286, 300);
         const QuietDial::Geometry geometry = QuietDial::geometry(QSizeF(286, 286));
         const qreal rho = geometry.ringRadius;
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 0)), Theme::secondary.resolve(0.45));
-        KIT_COMPARE_COLOR(at(image, tick(geometry, 1)), Theme::line.resolve());
+        COMPARE_COLOR(at(image, tick(geometry, 0)), Theme::secondary.resolve(0.45), blended);
+        COMPARE_COLOR(at(image, tick(geometry, 1)), Theme::line.resolve(), exact);
         // The small knob: 2.6 points, three quarters opaque, just past the ring line.
-        KIT_COMPARE_COLOR(at(image, polar(geometry, rho + 1.9, -90)), Theme::accent.resolve(0.75));
+        COMPARE_COLOR(at(image, polar(geometry, rho + 1.9, -90)), Theme::accent.resolve(0.75), blended);
         QCOMPARE(at(image, polar(geometry, rho + 2.9, -90)).alpha(), 0);
         QCOMPARE(at(image, polar(geometry, rho + 1.9, 0)).alpha(), 0);
-        KIT_COMPARE_COLOR(at(image, polar(geometry, rho, 0)), Theme::line.resolve());
+        COMPARE_COLOR(at(image, polar(geometry, rho, 0)), Theme::line.resolve(), exact);
     }
 
     void fullDialInTheDarkAppearance()
@@ -256,12 +242,12 @@ private Q_SLOTS:
         const QImage image = drawn(200, 0);
         const QuietDial::Geometry geometry = QuietDial::geometry(QSizeF(200, 200));
         for (const int i : {0, 30, 59})
-            KIT_COMPARE_COLOR(at(image, tick(geometry, i)), Theme::accent.resolve(true, 1.0));
-        KIT_COMPARE_COLOR(at(image, polar(geometry, geometry.ringRadius + 2.5, -90)),
-                          Theme::accent.resolve(true, 1.0));
+            COMPARE_COLOR(at(image, tick(geometry, i)), Theme::accent.resolve(true, 1.0), exact);
+        COMPARE_COLOR(at(image, polar(geometry, geometry.ringRadius + 2.5, -90)),
+                      Theme::accent.resolve(true, 1.0), exact);
         // The face, where no text is drawn.
-        KIT_COMPARE_COLOR(at(image, polar(geometry, geometry.ringRadius - 8, 45)),
-                          Theme::dialFace.resolve(true, 0.65));
+        COMPARE_COLOR(at(image, polar(geometry, geometry.ringRadius - 8, 45)),
+                      Theme::dialFace.resolve(true, 0.65), blended);
     }
 
     void redrawsOnItsOwnOnlyWhileRunningWithADeadline()

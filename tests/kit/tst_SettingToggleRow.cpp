@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "SettingToggleRow.h"
 #include "Theme.h"
 #include "ToggleSwitch.h"
@@ -49,17 +49,17 @@ private Q_SLOTS:
         // Off, the knob sits on the left; on, on the right.
         const QPoint left(4, control->height() / 2);
         const QPoint right(control->width() - 4, control->height() / 2);
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(right), Theme::line.resolve());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(left), Theme::app.resolve());
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(right), Theme::line.resolve(), exact);
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(left), Theme::app.resolve(), exact);
 
         QTest::mouseClick(control, Qt::LeftButton);
         control->knob().setCurrentTime(control->knob().duration() / 2);
-        const QColor halfway = KitPixels::render(*control).pixelColor(left);
-        QVERIFY(!KitPixels::near(halfway, Theme::line.resolve(), 0));
-        QVERIFY(!KitPixels::near(halfway, Theme::accent.resolve(), 0));
+        const QColor halfway = Pixels::render(*control).pixelColor(left);
+        QVERIFY(!Pixels::near(halfway, Theme::line.resolve(), Pixels::exact));
+        QVERIFY(!Pixels::near(halfway, Theme::accent.resolve(), Pixels::exact));
         control->knob().setCurrentTime(control->knob().duration());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(left), Theme::accent.resolve());
-        KIT_COMPARE_COLOR(KitPixels::render(*control).pixelColor(right), Theme::app.resolve());
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(left), Theme::accent.resolve(), exact);
+        COMPARE_COLOR(Pixels::render(*control).pixelColor(right), Theme::app.resolve(), exact);
     }
 
     void aRowBuiltOnShowsItsValueAtOnce()

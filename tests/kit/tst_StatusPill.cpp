@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "StatusPill.h"
 #include "Theme.h"
 
@@ -28,32 +28,32 @@ private Q_SLOTS:
         Theme::setDark(dark);
         StatusPill pill(QStringLiteral("Running"), active);
         pill.resize(pill.sizeHint());
-        const QImage image = KitPixels::render(pill, 4);
+        const QImage image = Pixels::render(pill, 4);
         const auto at = [&](QPointF point) { return image.pixelColor((point * 4).toPoint()); };
         const qreal middle = pill.height() / 2.0;
 
         const QColor background = (active ? Theme::pale : Theme::soft).resolve();
-        KIT_COMPARE_COLOR(at(QPointF(8, middle)), background);
+        COMPARE_COLOR(at(QPointF(8, middle)), background, exact);
         // The dot is the first thing after the 12-point padding.
         const QColor dot = active ? Theme::accent.resolve() : Theme::secondary.resolve(0.45);
-        KIT_COMPARE_COLOR(at(QPointF(15, middle)), KitPixels::over(dot, background));
+        COMPARE_COLOR(at(QPointF(15, middle)), Pixels::over(dot, background), blended);
         // The border, drawn inside the capsule.
         const QColor border = active ? Theme::accent.resolve(0.22) : Theme::line.resolve(0.8);
-        KIT_COMPARE_COLOR(at(QPointF(pill.width() / 2.0, 0.5)), KitPixels::over(border, background));
+        COMPARE_COLOR(at(QPointF(pill.width() / 2.0, 0.5)), Pixels::over(border, background), blended);
     }
 
     void inactiveTextKeepsTheFullSecondary()
     {
         StatusPill pill(QStringLiteral("Ready"), false);
         pill.resize(pill.sizeHint());
-        const QImage image = KitPixels::render(pill, 4);
+        const QImage image = Pixels::render(pill, 4);
         // The darkest text pixel is the text colour itself, not faded like the dot.
         QColor darkest = Qt::white;
         for (int y = 0; y < image.height(); ++y)
             for (int x = image.width() / 3; x < image.width(); ++x)
                 if (qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < qGray(darkest.rgb()))
                     darkest = image.pixelColor(x, y);
-        KIT_COMPARE_COLOR(darkest, Theme::secondary.resolve());
+        COMPARE_COLOR(darkest, Theme::secondary.resolve(), blended);
     }
 
     void sizeFollowsTheText()

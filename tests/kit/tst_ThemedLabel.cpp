@@ -1,4 +1,4 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "Theme.h"
 #include "ThemedLabel.h"
 
@@ -81,7 +81,7 @@ private Q_SLOTS:
         const qreal lineHeight = QFontMetricsF(label.font()).height();
         // Room to spare below shows whether anything would run past the asked height.
         label.resize(width, height + 40);
-        const QRect ink = inkBounds(KitPixels::render(label));
+        const QRect ink = inkBounds(Pixels::render(label));
         QVERIFY(!ink.isEmpty());
         QVERIFY2(ink.bottom() < height,
                  qPrintable(QStringLiteral("ink at %1 of %2").arg(ink.bottom()).arg(height)));
@@ -96,7 +96,7 @@ private Q_SLOTS:
         label.setAlignment(Qt::AlignCenter);
         label.setLineSpacing(7);
         label.resize(500, label.heightForWidth(500) + 60);
-        const QRect ink = inkBounds(KitPixels::render(label));
+        const QRect ink = inkBounds(Pixels::render(label));
         QVERIFY(!ink.isEmpty());
         // Glyph ascents and descents make the ink a few points off the text's box.
         QVERIFY2(

@@ -1,4 +1,5 @@
-#include "KitPixels.h"
+#include "PaintCounter.h"
+#include "Pixels.h"
 #include "QuietCard.h"
 #include "Theme.h"
 #include "WidgetShadow.h"
@@ -16,21 +17,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), Qt::white); }
-};
-
-/// Counts the paint events its watched widget receives.
-class PaintWatcher final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 QImage renderOnWhite(QWidget &top)
@@ -104,11 +90,11 @@ private Q_SLOTS:
     {
         QWidget top;
         top.resize(300, 220);
-        PaintWatcher watcher;
-        top.installEventFilter(&watcher);
+        PaintCounter paints;
+        top.installEventFilter(&paints);
         (new QuietCard(10, 12, &top))->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
-        QCOMPARE(watcher.paints, 1);
+        QCOMPARE(paints.count, 1);
         QVERIFY(gray(image, 150, 152) < 235);
     }
 
@@ -141,7 +127,7 @@ private Q_SLOTS:
         const QImage shadow = WidgetShadow::render(QSizeF(100, 60), 10, 8, color, 1);
         QCOMPARE(shadow.size(), QSize(124, 84));
         // Deep inside, the colour itself; at the outer edge, nothing.
-        KIT_COMPARE_COLOR(shadow.pixelColor(62, 42), color);
+        COMPARE_COLOR(shadow.pixelColor(62, 42), color, blended);
         QCOMPARE(shadow.pixelColor(0, 42).alpha(), 0);
         // At the shape's edge, about half.
         QVERIFY(qAbs(shadow.pixelColor(12, 42).alpha() - 64) < 16);

@@ -17,7 +17,7 @@ QList<BreakSession> history(int count)
 }
 } // namespace
 
-class TstAppModelBreaks : public QObject
+class tst_AppModelBreaks final : public QObject
 {
     Q_OBJECT
 
@@ -335,5 +335,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelBreaks)
+QTEST_GUILESS_MAIN(tst_AppModelBreaks)
 #include "tst_AppModelBreaks.moc"

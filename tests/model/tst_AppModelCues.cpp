@@ -64,7 +64,7 @@ private:
     qsizetype m_seen = 0;
 };
 
-class TstAppModelCues : public QObject
+class tst_AppModelCues final : public QObject
 {
     Q_OBJECT
 
@@ -163,5 +163,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelCues)
+QTEST_GUILESS_MAIN(tst_AppModelCues)
 #include "tst_AppModelCues.moc"

@@ -11,7 +11,7 @@ QString widgetStoreFile()
 }
 } // namespace
 
-class TstAppModelPublishing : public QObject
+class tst_AppModelPublishing final : public QObject
 {
     Q_OBJECT
 
@@ -100,5 +100,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelPublishing)
+QTEST_GUILESS_MAIN(tst_AppModelPublishing)
 #include "tst_AppModelPublishing.moc"

@@ -9,7 +9,7 @@ qsizetype plannings(const ModelHarness &harness)
 }
 } // namespace
 
-class TstAppModelReminders : public QObject
+class tst_AppModelReminders final : public QObject
 {
     Q_OBJECT
 
@@ -260,5 +260,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelReminders)
+QTEST_GUILESS_MAIN(tst_AppModelReminders)
 #include "tst_AppModelReminders.moc"

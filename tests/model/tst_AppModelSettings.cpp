@@ -22,7 +22,7 @@ QByteArray fileBytes(const QString &path)
 }
 } // namespace
 
-class TstAppModelSettings : public QObject
+class tst_AppModelSettings final : public QObject
 {
     Q_OBJECT
 
@@ -431,5 +431,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelSettings)
+QTEST_GUILESS_MAIN(tst_AppModelSettings)
 #include "tst_AppModelSettings.moc"

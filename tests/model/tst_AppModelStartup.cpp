@@ -2,7 +2,7 @@
 
 #include <QSignalSpy>
 
-class TstAppModelStartup : public QObject
+class tst_AppModelStartup final : public QObject
 {
     Q_OBJECT
 
@@ -199,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelStartup)
+QTEST_GUILESS_MAIN(tst_AppModelStartup)
 #include "tst_AppModelStartup.moc"

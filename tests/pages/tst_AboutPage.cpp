@@ -10,7 +10,7 @@
 
 #include <QTest>
 
-class TestAboutPage final : public QObject
+class tst_AboutPage final : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
     }
 };
 
-void TestAboutPage::showsItsTexts()
+void tst_AboutPage::showsItsTexts()
 {
     PhasedPageFixture<AboutPage> about;
     const AboutPage &page = about.open(QString());
@@ -62,7 +62,7 @@ void TestAboutPage::showsItsTexts()
     QCOMPARE(features[2]->title(), QStringLiteral("Local and private"));
 }
 
-void TestAboutPage::versionLine_data()
+void tst_AboutPage::versionLine_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<AppLanguage>("language");
@@ -76,7 +76,7 @@ void TestAboutPage::versionLine_data()
     QTest::newRow("none") << "" << AppLanguage::english << "";
 }
 
-void TestAboutPage::versionLine()
+void tst_AboutPage::versionLine()
 {
     QFETCH(QString, version);
     QFETCH(AppLanguage, language);
@@ -92,7 +92,7 @@ void TestAboutPage::versionLine()
     QCOMPARE(label->text(), line);
 }
 
-void TestAboutPage::websiteCardOnlyForAValidAddress_data()
+void tst_AboutPage::websiteCardOnlyForAValidAddress_data()
 {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("shown");
@@ -113,7 +113,7 @@ void TestAboutPage::websiteCardOnlyForAValidAddress_data()
                                        << "https://ostrel.example/about";
 }
 
-void TestAboutPage::websiteCardOnlyForAValidAddress()
+void tst_AboutPage::websiteCardOnlyForAValidAddress()
 {
     QFETCH(QString, address);
     QFETCH(QString, shown);
@@ -137,7 +137,7 @@ void TestAboutPage::websiteCardOnlyForAValidAddress()
         page.findChild<ThemedLabel *>(QStringLiteral("privacyText"))->mapTo(card->parentWidget(), QPoint()).y());
 }
 
-void TestAboutPage::websiteCardOpensTheAddress()
+void tst_AboutPage::websiteCardOpensTheAddress()
 {
     // Instead of the desktop's browser.
     const LinkCatcher catcher(QStringLiteral("https"));
@@ -155,7 +155,7 @@ void TestAboutPage::websiteCardOpensTheAddress()
     QCOMPARE(about.model().section(), AppSection::today);
 }
 
-void TestAboutPage::websiteCardHoverLook()
+void tst_AboutPage::websiteCardHoverLook()
 {
     PhasedPageFixture<AboutPage> about;
     about.open(QStringLiteral("https://ostrel.example/"));
@@ -173,7 +173,7 @@ void TestAboutPage::websiteCardHoverLook()
     QCOMPARE(card->fill(), Theme::soft.resolve());
 }
 
-void TestAboutPage::followsTheLanguage()
+void tst_AboutPage::followsTheLanguage()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral("1.2"));
     PhasedPageFixture<AboutPage> about;
@@ -191,14 +191,14 @@ void TestAboutPage::followsTheLanguage()
     QCOMPARE(about.find<ThemedLabel>(QStringLiteral("version"))->text(), text(u"about.version").arg(u"1.2"));
 }
 
-void TestAboutPage::screenshots_data()
+void tst_AboutPage::screenshots_data()
 {
     QTest::addColumn<AppLanguage>("language");
     QTest::newRow("en") << AppLanguage::english;
     QTest::newRow("zh-Hans") << AppLanguage::simplifiedChinese;
 }
 
-void TestAboutPage::screenshots()
+void tst_AboutPage::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
         QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
@@ -207,5 +207,5 @@ void TestAboutPage::screenshots()
     PageTestSupport::saveScreenshots(about.open(), QStringLiteral("about-") + QTest::currentDataTag());
 }
 
-QTEST_MAIN(TestAboutPage)
+QTEST_MAIN(tst_AboutPage)
 #include "tst_AboutPage.moc"

@@ -56,7 +56,7 @@ public:
     PhasedPageFixture<PracticePage> fixture;
 };
 
-class TestPracticePage final : public QObject
+class tst_PracticePage final : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +79,7 @@ private Q_SLOTS:
     void screenshots();
 };
 
-void TestPracticePage::listsThePractices()
+void tst_PracticePage::listsThePractices()
 {
     PracticePageFixture practice;
     const QList<PracticeOptionRow *> rows = practice.rows();
@@ -96,7 +96,7 @@ void TestPracticePage::listsThePractices()
         QVERIFY(rows[i]->y() > rows[i - 1]->y());
 }
 
-void TestPracticePage::showsEachPhase_data()
+void tst_PracticePage::showsEachPhase_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<QString>("status");
@@ -116,7 +116,7 @@ void TestPracticePage::showsEachPhase_data()
                                << "Return to these 5 minutes";
 }
 
-void TestPracticePage::showsEachPhase()
+void tst_PracticePage::showsEachPhase()
 {
     QFETCH(Phase, phase);
     QFETCH(bool, active);
@@ -136,7 +136,7 @@ void TestPracticePage::showsEachPhase()
     }
 }
 
-void TestPracticePage::clickingARowChoosesIt_data()
+void tst_PracticePage::clickingARowChoosesIt_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("title");
@@ -162,7 +162,7 @@ void TestPracticePage::clickingARowChoosesIt_data()
                                   << "wind";
 }
 
-void TestPracticePage::clickingARowChoosesIt()
+void tst_PracticePage::clickingARowChoosesIt()
 {
     QFETCH(QString, id);
     PracticePageFixture practice;
@@ -182,7 +182,7 @@ void TestPracticePage::clickingARowChoosesIt()
     QCOMPARE(practice.fixture.phase(), Phase::ready);
 }
 
-void TestPracticePage::choiceIsLockedDuringABreak_data()
+void tst_PracticePage::choiceIsLockedDuringABreak_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::newRow("running") << Phase::running;
@@ -190,7 +190,7 @@ void TestPracticePage::choiceIsLockedDuringABreak_data()
     QTest::newRow("completed") << Phase::completed;
 }
 
-void TestPracticePage::choiceIsLockedDuringABreak()
+void tst_PracticePage::choiceIsLockedDuringABreak()
 {
     QFETCH(Phase, phase);
     AppSettings settings = ModelHarness::englishDefaults();
@@ -216,7 +216,7 @@ void TestPracticePage::choiceIsLockedDuringABreak()
     QCOMPARE(practice.selectedRows(), QStringList{QStringLiteral("eyes")});
 }
 
-void TestPracticePage::hoverLook_data()
+void tst_PracticePage::hoverLook_data()
 {
     QTest::addColumn<bool>("selected");
     QTest::addColumn<bool>("active");
@@ -236,7 +236,7 @@ void TestPracticePage::hoverLook_data()
     QTest::newRow("locked selected, hovered") << true << true << true << pale << selectedBorder;
 }
 
-void TestPracticePage::hoverLook()
+void tst_PracticePage::hoverLook()
 {
     QFETCH(bool, selected);
     QFETCH(bool, active);
@@ -258,7 +258,7 @@ void TestPracticePage::hoverLook()
     QTEST(row->borderColor(), "border");
 }
 
-void TestPracticePage::startButtonStartsOrReturns_data()
+void tst_PracticePage::startButtonStartsOrReturns_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<double>("remaining");
@@ -268,7 +268,7 @@ void TestPracticePage::startButtonStartsOrReturns_data()
     QTest::newRow("completed starts another") << Phase::completed << 300.0;
 }
 
-void TestPracticePage::startButtonStartsOrReturns()
+void tst_PracticePage::startButtonStartsOrReturns()
 {
     QFETCH(Phase, phase);
     AppSettings settings = ModelHarness::englishDefaults();
@@ -285,7 +285,7 @@ void TestPracticePage::startButtonStartsOrReturns()
     QCOMPARE(practice.fixture.model().currentPractice().id, QStringLiteral("eyes"));
 }
 
-void TestPracticePage::followsTheLanguage()
+void tst_PracticePage::followsTheLanguage()
 {
     PracticePageFixture practice;
     practice.fixture.model().setLanguage(AppLanguage::japanese);
@@ -306,7 +306,7 @@ void TestPracticePage::followsTheLanguage()
                  text(QString(QStringLiteral("practice.") + row->practice().id + QStringLiteral(".title"))));
 }
 
-void TestPracticePage::screenshots_data()
+void tst_PracticePage::screenshots_data()
 {
     QTest::addColumn<AppLanguage>("language");
     QTest::addColumn<Phase>("phase");
@@ -314,7 +314,7 @@ void TestPracticePage::screenshots_data()
     QTest::newRow("ja-running") << AppLanguage::japanese << Phase::running;
 }
 
-void TestPracticePage::screenshots()
+void tst_PracticePage::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
         QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
@@ -326,5 +326,5 @@ void TestPracticePage::screenshots()
                                      QStringLiteral("practice-") + QTest::currentDataTag());
 }
 
-QTEST_MAIN(TestPracticePage)
+QTEST_MAIN(tst_PracticePage)
 #include "tst_PracticePage.moc"

@@ -51,7 +51,7 @@ public:
     PhasedPageFixture<RestPage> fixture;
 };
 
-class TestRestPage final : public QObject
+class tst_RestPage final : public QObject
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ private Q_SLOTS:
     void screenshots();
 };
 
-void TestRestPage::showsEachPhase_data()
+void tst_RestPage::showsEachPhase_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<QString>("status");
@@ -105,7 +105,7 @@ void TestRestPage::showsEachPhase_data()
                                << "Done" << true << true << "Five minutes are up.\nEase back into work.";
 }
 
-void TestRestPage::showsEachPhase()
+void tst_RestPage::showsEachPhase()
 {
     QFETCH(Phase, phase);
     RestPageFixture rest;
@@ -128,7 +128,7 @@ void TestRestPage::showsEachPhase()
     QTEST(rest.guidance()->text(), "guidance");
 }
 
-void TestRestPage::endButtonFollowsThePhase_data()
+void tst_RestPage::endButtonFollowsThePhase_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<qsizetype>("sessions");
@@ -143,7 +143,7 @@ void TestRestPage::endButtonFollowsThePhase_data()
     QTest::newRow("completed") << Phase::completed << qsizetype(1) << true << qint64(300);
 }
 
-void TestRestPage::endButtonFollowsThePhase()
+void tst_RestPage::endButtonFollowsThePhase()
 {
     QFETCH(Phase, phase);
     QFETCH(qsizetype, sessions);
@@ -171,7 +171,7 @@ void TestRestPage::endButtonFollowsThePhase()
     QCOMPARE(rest.end()->text(), QStringLiteral("End"));
 }
 
-void TestRestPage::toggleDrivesTheTimer_data()
+void tst_RestPage::toggleDrivesTheTimer_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<Phase>("after");
@@ -183,7 +183,7 @@ void TestRestPage::toggleDrivesTheTimer_data()
     QTest::newRow("completed starts again") << Phase::completed << Phase::running << 300.0;
 }
 
-void TestRestPage::toggleDrivesTheTimer()
+void tst_RestPage::toggleDrivesTheTimer()
 {
     QFETCH(Phase, phase);
     RestPageFixture rest;
@@ -201,7 +201,7 @@ void TestRestPage::toggleDrivesTheTimer()
     QCOMPARE(rest.toggle()->text(), rest.fixture.model().timerActionText());
 }
 
-void TestRestPage::fullScreenOnlyDuringABreak_data()
+void tst_RestPage::fullScreenOnlyDuringABreak_data()
 {
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("fullScreenReminder");
@@ -215,7 +215,7 @@ void TestRestPage::fullScreenOnlyDuringABreak_data()
     QTest::newRow("running, full-screen reminder off") << Phase::running << false << 1;
 }
 
-void TestRestPage::fullScreenOnlyDuringABreak()
+void tst_RestPage::fullScreenOnlyDuringABreak()
 {
     QFETCH(Phase, phase);
     QFETCH(bool, fullScreenReminder);
@@ -230,7 +230,7 @@ void TestRestPage::fullScreenOnlyDuringABreak()
     QCOMPARE(rest.fixture.phase(), phase);
 }
 
-void TestRestPage::finishReturnsToToday()
+void tst_RestPage::finishReturnsToToday()
 {
     RestPageFixture rest;
     rest.fixture.reach(Phase::completed);
@@ -246,7 +246,7 @@ void TestRestPage::finishReturnsToToday()
     QVERIFY(!rest.finish()->isVisibleTo(rest.fixture.page.get()));
 }
 
-void TestRestPage::breakCompletingOnThePageTurnsEndIntoDone()
+void tst_RestPage::breakCompletingOnThePageTurnsEndIntoDone()
 {
     RestPageFixture rest;
     rest.fixture.reach(Phase::running);
@@ -263,7 +263,7 @@ void TestRestPage::breakCompletingOnThePageTurnsEndIntoDone()
     QCOMPARE(rest.fixture.model().section(), AppSection::today);
 }
 
-void TestRestPage::showsTheCurrentPractice_data()
+void tst_RestPage::showsTheCurrentPractice_data()
 {
     QTest::addColumn<QString>("selected");
     QTest::addColumn<Phase>("phase");
@@ -281,7 +281,7 @@ void TestRestPage::showsTheCurrentPractice_data()
                                      << "wind";
 }
 
-void TestRestPage::showsTheCurrentPractice()
+void tst_RestPage::showsTheCurrentPractice()
 {
     QFETCH(QString, selected);
     QFETCH(Phase, phase);
@@ -303,7 +303,7 @@ void TestRestPage::showsTheCurrentPractice()
                                     AppLanguage::english));
 }
 
-void TestRestPage::followsTheLanguage_data()
+void tst_RestPage::followsTheLanguage_data()
 {
     QTest::addColumn<AppLanguage>("language");
     QTest::newRow("Simplified Chinese") << AppLanguage::simplifiedChinese;
@@ -311,7 +311,7 @@ void TestRestPage::followsTheLanguage_data()
     QTest::newRow("French") << AppLanguage::french;
 }
 
-void TestRestPage::followsTheLanguage()
+void tst_RestPage::followsTheLanguage()
 {
     QFETCH(AppLanguage, language);
     RestPageFixture rest;
@@ -340,7 +340,7 @@ void TestRestPage::followsTheLanguage()
     QVERIFY(rest.dial()->accessibilityLabel().contains(text(u"status.running")));
 }
 
-void TestRestPage::longDetailWrapsInTheColumn()
+void tst_RestPage::longDetailWrapsInTheColumn()
 {
     AppSettings settings = ModelHarness::englishDefaults();
     settings.selectedPracticeID = QStringLiteral("shoulders");
@@ -355,7 +355,7 @@ void TestRestPage::longDetailWrapsInTheColumn()
     QVERIFY(detail->heightForWidth(detail->width()) > detail->heightForWidth(detail->sizeHint().width()));
 }
 
-void TestRestPage::screenshots_data()
+void tst_RestPage::screenshots_data()
 {
     QTest::addColumn<AppLanguage>("language");
     QTest::addColumn<Phase>("phase");
@@ -364,7 +364,7 @@ void TestRestPage::screenshots_data()
     QTest::newRow("ja-completed") << AppLanguage::japanese << Phase::completed;
 }
 
-void TestRestPage::screenshots()
+void tst_RestPage::screenshots()
 {
     if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
         QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
@@ -375,5 +375,5 @@ void TestRestPage::screenshots()
     PageTestSupport::saveScreenshots(*rest.fixture.page, QStringLiteral("rest-") + QTest::currentDataTag());
 }
 
-QTEST_MAIN(TestRestPage)
+QTEST_MAIN(tst_RestPage)
 #include "tst_RestPage.moc"

@@ -16,12 +16,6 @@ using PageTestSupport::part;
 using PageTestSupport::settingsWith;
 
 namespace {
-BreakSession session(Date start, bool completed)
-{
-    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
-            completed ? 300 : 42, completed};
-}
-
 struct Page
 {
     explicit Page(ModelHarness &harness)
@@ -46,7 +40,7 @@ QuietHoursPeriod period(qint64 start, qint64 end)
 
 Q_DECLARE_METATYPE(AppLanguage)
 
-class TstSchedulePage : public QObject
+class tst_SchedulePage final : public QObject
 {
     Q_OBJECT
 
@@ -149,8 +143,9 @@ private Q_SLOTS:
     {
         ModelHarness harness;
         const Date today = ModelHarness::morning();
-        harness.writeHistory(
-            {session(today - 600, true), session(today - 1200, false), session(today - 86400, true)});
+        harness.writeHistory({ModelHarness::pastBreak(today - 600, true),
+                              ModelHarness::pastBreak(today - 1200, false),
+                              ModelHarness::pastBreak(today - 86400, true)});
         harness.start();
         Page page(harness);
         QCOMPARE(page.label("completedCount"), QStringLiteral("1"));
@@ -239,7 +234,7 @@ private Q_SLOTS:
                                      s.reminderIntervalMinutes = 60;
                              }),
                              ModelHarness::at(QDate(2024, 3, 12), time));
-        harness.writeHistory({session(ModelHarness::morning() - 3600, true)});
+        harness.writeHistory({ModelHarness::pastBreak(ModelHarness::morning() - 3600, true)});
         harness.start();
         Page page(harness);
         if (!evening) {
@@ -252,5 +247,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstSchedulePage)
+QTEST_MAIN(tst_SchedulePage)
 #include "tst_SchedulePage.moc"

@@ -30,7 +30,7 @@ const ScheduleTimeline::FocusBlock &block(int id)
 }
 } // namespace
 
-class TstScheduleTimeline : public QObject
+class tst_ScheduleTimeline final : public QObject
 {
     Q_OBJECT
 
@@ -220,5 +220,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TstScheduleTimeline)
+QTEST_MAIN(tst_ScheduleTimeline)
 #include "tst_ScheduleTimeline.moc"

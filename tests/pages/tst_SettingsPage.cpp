@@ -1,5 +1,6 @@
 #include "Appearance.h"
 #include "Localization.h"
+#include "PageTestSupport.h"
 #include "ReminderIntervalCard.h"
 #include "ReminderStyleCard.h"
 #include "SettingPresetPill.h"
@@ -17,6 +18,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+using PageTestSupport::settingsWith;
 
 namespace {
 
@@ -64,13 +67,6 @@ const QStringList languageNames{QStringLiteral("English"), QStringLiteral("简�
                                 QStringLiteral("繁體中文"), QStringLiteral("日本語"),
                                 QStringLiteral("Français")};
 
-AppSettings english(const std::function<void(AppSettings &)> &edit)
-{
-    AppSettings settings = ModelHarness::englishDefaults();
-    edit(settings);
-    return settings;
-}
-
 QString minutes(qint64 value, AppLanguage language)
 {
     return ReminderIntervalCard::minutesText(value, language);
@@ -95,7 +91,7 @@ private Q_SLOTS:
     void showsEveryTextInTheLanguage()
     {
         QFETCH(AppLanguage, language);
-        SettingsPageFixture fixture(english([&](AppSettings &s) { s.language = language; }));
+        SettingsPageFixture fixture(settingsWith([&](AppSettings &s) { s.language = language; }));
         fixture.open();
         const QStringList shown = fixture.shownTexts();
         for (const QString &key : pageKeys)
@@ -144,7 +140,7 @@ private Q_SLOTS:
     void intervalPillSelectsAndReplans()
     {
         QFETCH(qint64, minutes);
-        SettingsPageFixture fixture(english([](AppSettings &s) { s.quietHoursEnabled = false; }));
+        SettingsPageFixture fixture(settingsWith([](AppSettings &s) { s.quietHoursEnabled = false; }));
         fixture.open();
         fixture.harness.clock.advance(125);
         fixture.find<SettingPresetPill>(QStringLiteral("intervalPill%1").arg(minutes))->click();
@@ -162,7 +158,7 @@ private Q_SLOTS:
 
     void selectedPillClickedAgainRestartsTheCountdown()
     {
-        SettingsPageFixture fixture(english([](AppSettings &s) { s.quietHoursEnabled = false; }));
+        SettingsPageFixture fixture(settingsWith([](AppSettings &s) { s.quietHoursEnabled = false; }));
         fixture.open();
         auto *pill = fixture.find<SettingPresetPill>(QStringLiteral("intervalPill90"));
         QVERIFY(pill->isSelected());
@@ -192,7 +188,8 @@ private Q_SLOTS:
         QFETCH(int, direction);
         QFETCH(qint64, expected);
         QFETCH(bool, pillSelected);
-        SettingsPageFixture fixture(english([&](AppSettings &s) { s.reminderIntervalMinutes = stored; }));
+        SettingsPageFixture fixture(
+            settingsWith([&](AppSettings &s) { s.reminderIntervalMinutes = stored; }));
         fixture.open();
         auto *stepper = fixture.find<Stepper>(QStringLiteral("intervalStepper"));
         QSignalSpy steps(stepper, &Stepper::stepped);
@@ -317,13 +314,14 @@ private Q_SLOTS:
     void everyControlButTheFullScreenRowStaysEnabled_data()
     {
         QTest::addColumn<AppSettings>("settings");
-        QTest::newRow("reminders off") << english([](AppSettings &s) { s.remindersEnabled = false; });
+        QTest::newRow("reminders off") << settingsWith([](AppSettings &s) { s.remindersEnabled = false; });
         QTest::newRow("full screen off")
-            << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
-        QTest::newRow("quiet hours off") << english([](AppSettings &s) { s.quietHoursEnabled = false; });
-        QTest::newRow("custom interval") << english([](AppSettings &s) { s.reminderIntervalMinutes = 45; });
+            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
+        QTest::newRow("quiet hours off") << settingsWith([](AppSettings &s) { s.quietHoursEnabled = false; });
+        QTest::newRow("custom interval")
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; });
         QTest::newRow("empty custom list")
-            << english([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
+            << settingsWith([](AppSettings &s) { s.quietHoursPeriods = QList<QuietHoursPeriod>(); });
     }
 
     void everyControlButTheFullScreenRowStaysEnabled()
@@ -342,7 +340,7 @@ private Q_SLOTS:
 
     void customIntervalSelectsNoPill()
     {
-        SettingsPageFixture fixture(english([](AppSettings &s) { s.reminderIntervalMinutes = 45; }));
+        SettingsPageFixture fixture(settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; }));
         fixture.open();
         for (const qint64 value : ReminderIntervalCard::presets)
             QVERIFY(
@@ -355,9 +353,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<AppSettings>("settings");
         QTest::newRow("defaults") << ModelHarness::englishDefaults();
-        QTest::newRow("reminders off") << english([](AppSettings &s) { s.remindersEnabled = false; });
+        QTest::newRow("reminders off") << settingsWith([](AppSettings &s) { s.remindersEnabled = false; });
         QTest::newRow("full screen off")
-            << english([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
+            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; });
     }
 
     void testReminderShowsTheOverlayWhateverTheSettings()
@@ -425,7 +423,7 @@ private Q_SLOTS:
         QFETCH(std::optional<NotificationAuthorizationStatus>, answer);
         QFETCH(int, sent);
         QFETCH(QString, text);
-        SettingsPageFixture fixture(english([](AppSettings &s) { s.remindersEnabled = false; }));
+        SettingsPageFixture fixture(settingsWith([](AppSettings &s) { s.remindersEnabled = false; }));
         fixture.harness.notifications.status = status;
         fixture.harness.notifications.statusAfterRequest = answer;
         fixture.open();
@@ -499,7 +497,7 @@ private Q_SLOTS:
     void scrollsToTheEndOfItsContentAndNoFurther()
     {
         QFETCH(AppLanguage, language);
-        SettingsPageFixture fixture(english([&](AppSettings &s) { s.language = language; }));
+        SettingsPageFixture fixture(settingsWith([&](AppSettings &s) { s.language = language; }));
         fixture.open();
         // The smallest page area the main window gives.
         fixture.page->resize(755, 680);
@@ -536,7 +534,7 @@ private Q_SLOTS:
         QFETCH(bool, switchedOff);
         Theme::setDark(dark);
         QApplication::setPalette(Appearance::palette(dark));
-        SettingsPageFixture fixture(english([&](AppSettings &s) {
+        SettingsPageFixture fixture(settingsWith([&](AppSettings &s) {
             s.language = language;
             s.reminderIntervalMinutes = 45;
             s.quietHoursPeriods = QList<QuietHoursPeriod>{QuietHoursPeriod(QUuid::createUuid(), 750, 840),

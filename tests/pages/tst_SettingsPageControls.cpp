@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "PlainSymbolButton.h"
 #include "SegmentedControl.h"
 #include "SettingPresetPill.h"
@@ -22,12 +23,6 @@ void hover(KitButton &button, bool on)
     }
     EaseOutTransition &transition = button.hover().transition();
     transition.setCurrentTime(transition.duration());
-}
-
-bool near(const QColor &a, const QColor &b)
-{
-    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
-           std::abs(a.blue() - b.blue()) <= 2;
 }
 
 } // namespace
@@ -61,7 +56,7 @@ private Q_SLOTS:
         const QImage image = pill.grab().toImage();
         // Inside the capsule, above the label.
         const QColor sampled = image.pixelColor(image.width() / 2, 3);
-        QVERIFY2(near(sampled, fill), qPrintable(sampled.name() + QStringLiteral(" != ") + fill.name()));
+        COMPARE_COLOR(sampled, fill, exact);
     }
 
     void presetPillEasesOnScreenOnly()
@@ -93,8 +88,8 @@ private Q_SLOTS:
         QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
         QApplication::sendEvent(&button, &enter);
         // No easing: the hovered colour shows at the next drawing.
-        QVERIFY(near(centre(), Theme::ink.resolve()));
-        QVERIFY(near(rest, Theme::secondary.resolve()));
+        COMPARE_COLOR(centre(), Theme::ink.resolve(), blended);
+        COMPARE_COLOR(rest, Theme::secondary.resolve(), blended);
     }
 
     void stepperOffersNoStepPastItsBounds_data()

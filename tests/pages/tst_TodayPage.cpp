@@ -16,29 +16,11 @@
 
 using PageTestSupport::part;
 using PageTestSupport::settingsWith;
+using Phase = BreakTimer::Phase;
 
 namespace {
-enum class Reach { ready, running, paused, completed };
-
-/// Drives the model into a break phase: a break started at 09:00, one minute in.
-void reach(ModelHarness &harness, Reach phase)
-{
-    if (phase == Reach::ready)
-        return;
-    harness.model->startBreak();
-    ModelHarness::runPostedTasks();
-    harness.tick(60);
-    if (phase == Reach::paused)
-        harness.model->toggleTimer();
-    if (phase == Reach::completed)
-        harness.tick(240);
-}
-
-BreakSession session(Date start, bool completed)
-{
-    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
-            completed ? 300 : 42, completed};
-}
+/// A break started at 09:00 goes one minute in.
+constexpr double elapsed = 60;
 
 struct Page
 {
@@ -56,10 +38,9 @@ struct Page
 };
 } // namespace
 
-Q_DECLARE_METATYPE(Reach)
 Q_DECLARE_METATYPE(AppLanguage)
 
-class TstTodayPage : public QObject
+class tst_TodayPage final : public QObject
 {
     Q_OBJECT
 
@@ -69,7 +50,7 @@ private Q_SLOTS:
     void phasesAndSettings_data()
     {
         QTest::addColumn<AppSettings>("settings");
-        QTest::addColumn<Reach>("phase");
+        QTest::addColumn<BreakTimer::Phase>("phase");
         QTest::addColumn<QString>("pill");
         QTest::addColumn<bool>("pillActive");
         QTest::addColumn<QString>("dial");
@@ -88,58 +69,58 @@ private Q_SLOTS:
         const QString back = QStringLiteral("Return to these 5 minutes");
         const QString every90 = QStringLiteral("Every 90 min");
 
-        QTest::newRow("ready") << plain << Reach::ready << "Today" << false
+        QTest::newRow("ready") << plain << Phase::ready << "Today" << false
                                << "5 min 0 sec remaining, These 5 minutes" << false << start << true
                                << "10:30" << every90 << full << true << false;
-        QTest::newRow("running") << plain << Reach::running << "In progress" << true
+        QTest::newRow("running") << plain << Phase::running << "In progress" << true
                                  << "4 min 0 sec remaining, In progress" << true << back << true << "10:30"
                                  << every90 << full << false << false;
-        QTest::newRow("paused") << plain << Reach::paused << "Paused" << false
+        QTest::newRow("paused") << plain << Phase::paused << "Paused" << false
                                 << "4 min 0 sec remaining, Paused" << false << back << true << "10:30"
                                 << every90 << full << false << false;
         // Completion plans the next reminder from the end of the break.
-        QTest::newRow("completed") << plain << Reach::completed << "Completed" << false
+        QTest::newRow("completed") << plain << Phase::completed << "Completed" << false
                                    << "0 min 0 sec remaining, Completed" << false << back << true << "10:35"
                                    << every90 << full << false << false;
         QTest::newRow("reminders off")
-            << settingsWith([](AppSettings &s) { s.remindersEnabled = false; }) << Reach::ready << "Today"
+            << settingsWith([](AppSettings &s) { s.remindersEnabled = false; }) << Phase::ready << "Today"
             << false << "5 min 0 sec remaining, These 5 minutes" << false << start << false << "\u2014"
             << every90 << "Reminders are off. You can start manually anytime." << false << false;
         QTest::newRow("full-screen reminder off")
-            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; }) << Reach::ready
+            << settingsWith([](AppSettings &s) { s.fullScreenReminderEnabled = false; }) << Phase::ready
             << "Today" << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true
             << "10:30" << every90 << "Reminder is on. A gentle notification will appear." << true << false;
         // 09:00 + 240 min is 13:00, inside the default quiet hours 12:30–14:00.
         QTest::newRow("deferred by quiet hours")
-            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Reach::ready
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Phase::ready
             << "Today" << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true
             << "14:00"
             << "Every 240 min" << full << true << true;
         QTest::newRow("quiet hours off") << settingsWith([](AppSettings &s) {
             s.reminderIntervalMinutes = 240;
             s.quietHoursEnabled = false;
-        }) << Reach::ready << "Today" << false
+        }) << Phase::ready << "Today" << false
                                          << "5 min 0 sec remaining, These 5 minutes" << false << start << true
                                          << "13:00"
                                          << "Every 240 min" << full << true << false;
         QTest::newRow("deferred while running")
-            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Reach::running
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 240; }) << Phase::running
             << "In progress" << true << "4 min 0 sec remaining, In progress" << true << back << true
             << "14:00"
             << "Every 240 min" << full << false << true;
         QTest::newRow("custom interval")
-            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; }) << Reach::ready << "Today"
+            << settingsWith([](AppSettings &s) { s.reminderIntervalMinutes = 45; }) << Phase::ready << "Today"
             << false << "5 min 0 sec remaining, These 5 minutes" << false << start << true << "09:45"
             << "Every 45 min" << full << true << false;
     }
     void phasesAndSettings()
     {
         QFETCH(AppSettings, settings);
-        QFETCH(Reach, phase);
+        QFETCH(BreakTimer::Phase, phase);
         ModelHarness harness(settings);
         harness.start();
         Page page(harness);
-        reach(harness, phase);
+        harness.reach(phase, elapsed);
 
         auto *pill = page.operator()<StatusPill>("statusPill");
         QTEST(pill->text(), "pill");
@@ -173,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(PageTestSupport::pixelsOf(*countdown, Theme::ink.resolve()) > 0);
         QCOMPARE(PageTestSupport::pixelsOf(*countdown, Theme::secondary.resolve()), 0);
 
-        reach(harness, Reach::running);
+        harness.reach(Phase::running, elapsed);
         QVERIFY(PageTestSupport::pixelsOf(*countdown, Theme::secondary.resolve()) > 0);
         QCOMPARE(PageTestSupport::pixelsOf(*countdown, Theme::ink.resolve()), 0);
     }
@@ -213,8 +194,9 @@ private Q_SLOTS:
     {
         ModelHarness harness;
         const Date today = ModelHarness::morning();
-        harness.writeHistory({session(today - 600, false), session(today - 1800, true),
-                              session(today - 3600, true), session(today - 86400, true)});
+        harness.writeHistory(
+            {ModelHarness::pastBreak(today - 600, false), ModelHarness::pastBreak(today - 1800, true),
+             ModelHarness::pastBreak(today - 3600, true), ModelHarness::pastBreak(today - 86400, true)});
         harness.start();
         Page page(harness);
         auto *breaks = page.operator()<StatBlock>("breaks");
@@ -229,7 +211,7 @@ private Q_SLOTS:
     {
         const Date lateEvening = ModelHarness::at(QDate(2024, 3, 12), QTime(23, 59, 59));
         ModelHarness harness(ModelHarness::englishDefaults(), lateEvening);
-        harness.writeHistory({session(lateEvening - 3600, true)});
+        harness.writeHistory({ModelHarness::pastBreak(lateEvening - 3600, true)});
         harness.start();
         Page page(harness);
         auto *header = page.page.findChild<PageHeader *>();
@@ -255,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("wind"));
 
         model.selectPractice(Practice::with(u"eyes"));
-        reach(harness, Reach::paused);
+        harness.reach(Phase::paused, elapsed);
         QCOMPARE(page.label("practiceLine"), QStringLiteral("Now / Eyes 20-20-20"));
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Eyes 20-20-20"));
         QCOMPARE(page.label("practiceGuidance"), QStringLiteral("Look far away and let your gaze soften"));
@@ -321,31 +303,31 @@ private Q_SLOTS:
     void screenshots_data()
     {
         QTest::addColumn<AppLanguage>("language");
-        QTest::addColumn<Reach>("phase");
-        QTest::newRow("zh-Hans") << AppLanguage::simplifiedChinese << Reach::ready;
-        QTest::newRow("en") << AppLanguage::english << Reach::ready;
-        QTest::newRow("ja") << AppLanguage::japanese << Reach::ready;
-        QTest::newRow("en-running") << AppLanguage::english << Reach::running;
-        QTest::newRow("ja-deferred") << AppLanguage::japanese << Reach::paused;
+        QTest::addColumn<BreakTimer::Phase>("phase");
+        QTest::newRow("zh-Hans") << AppLanguage::simplifiedChinese << Phase::ready;
+        QTest::newRow("en") << AppLanguage::english << Phase::ready;
+        QTest::newRow("ja") << AppLanguage::japanese << Phase::ready;
+        QTest::newRow("en-running") << AppLanguage::english << Phase::running;
+        QTest::newRow("ja-deferred") << AppLanguage::japanese << Phase::paused;
     }
     void screenshots()
     {
         if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
             QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
         QFETCH(AppLanguage, language);
-        QFETCH(Reach, phase);
+        QFETCH(BreakTimer::Phase, phase);
         ModelHarness harness(settingsWith([&](AppSettings &s) {
             s.language = language;
-            if (phase == Reach::paused)
+            if (phase == Phase::paused)
                 s.reminderIntervalMinutes = 240;
         }));
-        harness.writeHistory({session(ModelHarness::morning() - 3600, true)});
+        harness.writeHistory({ModelHarness::pastBreak(ModelHarness::morning() - 3600, true)});
         harness.start();
         Page page(harness);
-        reach(harness, phase);
+        harness.reach(phase, elapsed);
         PageTestSupport::saveScreenshots(page.page, QStringLiteral("today-") + QTest::currentDataTag());
     }
 };
 
-QTEST_MAIN(TstTodayPage)
+QTEST_MAIN(tst_TodayPage)
 #include "tst_TodayPage.moc"

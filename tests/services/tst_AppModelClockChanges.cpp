@@ -13,7 +13,7 @@ constexpr double interval = 90 * 60;
 
 /// The reminder timer counts monotonic time, which stands still in sleep and does not follow a
 /// clock that is set; the model must notice both and go by the wall clock again.
-class TstAppModelClockChanges : public QObject
+class tst_AppModelClockChanges final : public QObject
 {
     Q_OBJECT
 
@@ -122,5 +122,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppModelClockChanges)
+QTEST_GUILESS_MAIN(tst_AppModelClockChanges)
 #include "tst_AppModelClockChanges.moc"

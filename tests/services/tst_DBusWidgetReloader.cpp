@@ -23,7 +23,7 @@ Q_SIGNALS:
     void reloaded(const QString &kind);
 };
 
-class TstDBusWidgetReloader : public QObject
+class tst_DBusWidgetReloader final : public QObject
 {
     Q_OBJECT
 
@@ -46,5 +46,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstDBusWidgetReloader)
+QTEST_GUILESS_MAIN(tst_DBusWidgetReloader)
 #include "tst_DBusWidgetReloader.moc"

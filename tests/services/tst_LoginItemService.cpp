@@ -17,7 +17,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
 }
 } // namespace
 
-class TstLoginItemService : public QObject
+class tst_LoginItemService final : public QObject
 {
     Q_OBJECT
 
@@ -203,5 +203,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLoginItemService)
+QTEST_GUILESS_MAIN(tst_LoginItemService)
 #include "tst_LoginItemService.moc"

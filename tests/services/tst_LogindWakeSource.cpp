@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TstLogindWakeSource : public QObject
+class tst_LogindWakeSource final : public QObject
 {
     Q_OBJECT
 
@@ -31,5 +31,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstLogindWakeSource)
+QTEST_GUILESS_MAIN(tst_LogindWakeSource)
 #include "tst_LogindWakeSource.moc"

@@ -41,7 +41,7 @@ QList<QTimer *> activeTimers(const QObject &service)
 }
 } // namespace
 
-class TstNotificationService : public QObject
+class tst_NotificationService final : public QObject
 {
     Q_OBJECT
 
@@ -267,5 +267,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstNotificationService)
+QTEST_GUILESS_MAIN(tst_NotificationService)
 #include "tst_NotificationService.moc"

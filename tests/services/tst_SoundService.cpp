@@ -21,7 +21,7 @@ void makePath(const QString &path)
 }
 } // namespace
 
-class TstSoundService : public QObject
+class tst_SoundService final : public QObject
 {
     Q_OBJECT
 
@@ -155,5 +155,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstSoundService)
+QTEST_GUILESS_MAIN(tst_SoundService)
 #include "tst_SoundService.moc"

@@ -6,7 +6,7 @@
 #include <QTest>
 
 /// The model on the real services, with the user's folders moved into a temporary one.
-class TstAppServices : public QObject
+class tst_AppServices final : public QObject
 {
     Q_OBJECT
 
@@ -41,5 +41,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstAppServices)
+QTEST_GUILESS_MAIN(tst_AppServices)
 #include "tst_AppServices.moc"

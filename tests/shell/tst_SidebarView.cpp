@@ -13,14 +13,6 @@ using Phase = BreakTimer::Phase;
 using Marker = SidebarNavRow::Marker;
 Q_DECLARE_METATYPE(SidebarNavRow::Marker)
 
-namespace {
-BreakSession session(Date start, bool completed)
-{
-    return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
-            completed ? 300 : 40, completed};
-}
-} // namespace
-
 class tst_SidebarView final : public QObject
 {
     Q_OBJECT
@@ -133,7 +125,8 @@ void tst_SidebarView::todayCard()
     ModelHarness harness;
     // Yesterday's break and one ended early this morning do not count.
     const Date morning = ModelHarness::morning();
-    harness.writeHistory({session(morning - 3600, false), session(morning - 86400, true)});
+    harness.writeHistory(
+        {ModelHarness::pastBreak(morning - 3600, false), ModelHarness::pastBreak(morning - 86400, true)});
     AppModel &model = harness.start();
     SidebarView sidebar(model);
     SidebarTodayCard &card = sidebar.todayCard();

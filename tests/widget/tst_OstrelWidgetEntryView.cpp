@@ -1,5 +1,5 @@
 #include "OstrelWidgetEntryView.h"
-#include "PixelProbe.h"
+#include "Pixels.h"
 #include "WidgetStrings.h"
 
 #include <QDir>
@@ -149,12 +149,13 @@ void tst_OstrelWidgetEntryView::renders()
             // The background fills every corner; the content sets some pixel off it in the accent.
             const WidgetTheme theme(scheme);
             const QSizeF size = widgetFamilySize(family);
-            QCOMPARE_COLOR(PixelProbe::at(image, {0.5, 0.5}), theme.surfaceTop());
-            QCOMPARE_COLOR(PixelProbe::at(image, {size.width() - 0.5, size.height() - 0.5}), theme.surfaceBottom());
+            COMPARE_COLOR(Pixels::at(image, {0.5, 0.5}), theme.surfaceTop(), exact);
+            COMPARE_COLOR(Pixels::at(image, {size.width() - 0.5, size.height() - 0.5}), theme.surfaceBottom(),
+                          exact);
             bool accent = false;
             for (int y = 0; y < image.height() && !accent; ++y) {
                 for (int x = 0; x < image.width() && !accent; ++x)
-                    accent = PixelProbe::near(image.pixelColor(x, y), theme.accent(), 2);
+                    accent = Pixels::near(image.pixelColor(x, y), theme.accent(), Pixels::exact);
             }
             QVERIFY2(accent, "nothing drawn in the accent colour");
 

@@ -1,4 +1,4 @@
-#include "PixelProbe.h"
+#include "Pixels.h"
 #include "WidgetBrandMark.h"
 
 #include <QSvgRenderer>
@@ -37,13 +37,13 @@ void tst_WidgetBrandMark::drawsTheApplicationsArtwork()
     QFETCH(Scheme, scheme);
     QVERIFY(WidgetBrandMark::icon());
     const WidgetTheme theme{scheme};
-    const QImage drawn = PixelProbe::draw(QSizeF(size, size), scale, [&](QPainter &painter) {
+    const QImage drawn = Pixels::draw(QSizeF(size, size), scale, [&](QPainter &painter) {
         WidgetBrandMark{size, theme}.paint(painter, QRectF(0, 0, size, size));
     });
 
     QSvgRenderer source(QStringLiteral(OSTREL_MENU_BAR_ICON));
     QVERIFY(source.isValid());
-    const QImage expected = PixelProbe::draw(QSizeF(size, size), scale, [&](QPainter &painter) {
+    const QImage expected = Pixels::draw(QSizeF(size, size), scale, [&](QPainter &painter) {
         painter.setRenderHint(QPainter::Antialiasing);
         source.render(&painter, QRectF(0, 0, size, size));
     });
@@ -61,7 +61,7 @@ void tst_WidgetBrandMark::drawsTheApplicationsArtwork()
                                     .arg(alpha)));
             if (alpha > 200) {
                 ++inked;
-                QVERIFY(PixelProbe::near(QColor(pixel.rgb()), theme.accent()));
+                QVERIFY(Pixels::near(QColor(pixel.rgb()), theme.accent(), Pixels::blended));
             }
         }
     }

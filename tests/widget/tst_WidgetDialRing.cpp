@@ -1,4 +1,4 @@
-#include "PixelProbe.h"
+#include "Pixels.h"
 #include "WidgetDialRing.h"
 
 #include <QTest>
@@ -13,7 +13,7 @@ const WidgetTheme light(WidgetTheme::ColorScheme::light);
 
 QImage ring(double progress, bool muted = false, QSizeF size = {side, side})
 {
-    return PixelProbe::draw(size, scale, [&](QPainter &painter) {
+    return Pixels::draw(size, scale, [&](QPainter &painter) {
         WidgetDialRing{progress, muted, light}.paint(painter, QRectF(QPointF(), size));
     });
 }
@@ -29,7 +29,7 @@ QColor tick(const QImage &image, int index, QSizeF size = {side, side})
 {
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry(size);
     const qreal length = index % 5 == 0 ? geometry.majorLength : geometry.minorLength;
-    return PixelProbe::at(image, polar(geometry, geometry.outerRadius - length / 2, 6.0 * index - 90));
+    return Pixels::at(image, polar(geometry, geometry.outerRadius - length / 2, 6.0 * index - 90));
 }
 
 QColor neutral(int index)
@@ -41,7 +41,7 @@ QColor neutral(int index)
 QColor onArc(const QImage &image, qreal degrees)
 {
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry({side, side});
-    return PixelProbe::at(image, polar(geometry, geometry.innerRadius, degrees));
+    return Pixels::at(image, polar(geometry, geometry.innerRadius, degrees));
 }
 } // namespace
 
@@ -97,41 +97,43 @@ void tst_WidgetDialRing::ticks()
     const QImage image = ring(progress);
     for (int index = 0; index < WidgetDialRing::tickCount; ++index) {
         const QColor expected = index < filled ? light.accent() : neutral(index);
-        QVERIFY2(PixelProbe::near(tick(image, index), expected),
-                 qPrintable(QStringLiteral("tick %1: %2").arg(index).arg(PixelProbe::describe(tick(image, index)))));
+        QVERIFY2(
+            Pixels::near(tick(image, index), expected, Pixels::blended),
+            qPrintable(QStringLiteral("tick %1: %2").arg(index).arg(Pixels::describe(tick(image, index)))));
     }
 }
 
 void tst_WidgetDialRing::emptyRing()
 {
     const QImage image = ring(0);
-    QCOMPARE_COLOR(PixelProbe::at(image, {side / 2, side / 2}), light.dialFace(0.72));
+    COMPARE_COLOR(Pixels::at(image, {side / 2, side / 2}), light.dialFace(0.72), blended);
     // No arc: the inner circle shows in its line colour all round.
-    QCOMPARE_COLOR(onArc(image, 0), light.line());
-    QCOMPARE_COLOR(onArc(image, 180), light.line());
+    COMPARE_COLOR(onArc(image, 0), light.line(), exact);
+    COMPARE_COLOR(onArc(image, 180), light.line(), exact);
     // The resting dot at the top, over the circle.
-    QCOMPARE_COLOR(onArc(image, -90), PixelProbe::over(light.accent(0.65), light.line()));
+    COMPARE_COLOR(onArc(image, -90), Pixels::over(light.accent(0.65), light.line()), blended);
 }
 
 void tst_WidgetDialRing::halfRing()
 {
     const QImage image = ring(0.5);
-    QCOMPARE_COLOR(onArc(image, 0), light.accent());
-    QCOMPARE_COLOR(onArc(image, 90), light.accent());
-    QCOMPARE_COLOR(onArc(image, 180), light.line());
+    COMPARE_COLOR(onArc(image, 0), light.accent(), exact);
+    COMPARE_COLOR(onArc(image, 90), light.accent(), exact);
+    COMPARE_COLOR(onArc(image, 180), light.line(), exact);
     // The knob sits at the bottom, wider than the arc.
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry({side, side});
-    QCOMPARE_COLOR(PixelProbe::at(image, polar(geometry, geometry.innerRadius + 2.2, 90)), light.accent());
-    QCOMPARE_COLOR(PixelProbe::at(image, polar(geometry, geometry.innerRadius + 2.2, 0)), QColor(Qt::transparent));
+    COMPARE_COLOR(Pixels::at(image, polar(geometry, geometry.innerRadius + 2.2, 90)), light.accent(), exact);
+    COMPARE_COLOR(Pixels::at(image, polar(geometry, geometry.innerRadius + 2.2, 0)), QColor(Qt::transparent),
+                  exact);
 }
 
 void tst_WidgetDialRing::fullRing()
 {
     const QImage image = ring(1);
     for (const qreal degrees : {-90.0, 0.0, 90.0, 180.0, 269.0})
-        QCOMPARE_COLOR(onArc(image, degrees), light.accent());
+        COMPARE_COLOR(onArc(image, degrees), light.accent(), exact);
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry({side, side});
-    QCOMPARE_COLOR(PixelProbe::at(image, polar(geometry, geometry.innerRadius + 2.2, -90)), light.accent());
+    COMPARE_COLOR(Pixels::at(image, polar(geometry, geometry.innerRadius + 2.2, -90)), light.accent(), exact);
 }
 
 void tst_WidgetDialRing::justBelowOneTick()
@@ -140,23 +142,23 @@ void tst_WidgetDialRing::justBelowOneTick()
     const double progress = 1.0 / 60 - 1e-6;
     QCOMPARE(WidgetDialRing::filledTicks(progress), 0);
     const QImage image = ring(progress);
-    QCOMPARE_COLOR(tick(image, 0), neutral(0));
-    QCOMPARE_COLOR(onArc(image, -88), light.accent());
+    COMPARE_COLOR(tick(image, 0), neutral(0), blended);
+    COMPARE_COLOR(onArc(image, -88), light.accent(), exact);
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry({side, side});
-    QCOMPARE_COLOR(PixelProbe::at(image, polar(geometry, geometry.innerRadius + 2.2, 360 * progress - 90)),
-                   light.accent());
+    COMPARE_COLOR(Pixels::at(image, polar(geometry, geometry.innerRadius + 2.2, 360 * progress - 90)),
+                  light.accent(), exact);
 }
 
 void tst_WidgetDialRing::mutedChangesOnlyTheKnob()
 {
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry({side, side});
     const QImage resting = ring(0, true);
-    QCOMPARE_COLOR(onArc(resting, -90), light.tertiary());
+    COMPARE_COLOR(onArc(resting, -90), light.tertiary(), exact);
 
     const QImage half = ring(0.5, true);
-    QCOMPARE_COLOR(PixelProbe::at(half, polar(geometry, geometry.innerRadius + 2.2, 90)), light.tertiary());
-    QCOMPARE_COLOR(onArc(half, 0), light.accent());
-    QCOMPARE_COLOR(tick(half, 10), light.accent());
+    COMPARE_COLOR(Pixels::at(half, polar(geometry, geometry.innerRadius + 2.2, 90)), light.tertiary(), exact);
+    COMPARE_COLOR(onArc(half, 0), light.accent(), exact);
+    COMPARE_COLOR(tick(half, 10), light.accent(), exact);
 }
 
 void tst_WidgetDialRing::outOfRangeProgress_data()
@@ -182,8 +184,8 @@ void tst_WidgetDialRing::nonSquareAreaCentresTheRing()
     const WidgetDialRing::Geometry geometry = WidgetDialRing::geometry(wide);
     QCOMPARE(geometry.centre, QPointF(150, 100));
     QCOMPARE(geometry.outerRadius, 96.0);
-    QCOMPARE_COLOR(tick(image, 29, wide), light.accent());
-    QCOMPARE_COLOR(tick(image, 30, wide), neutral(30));
+    COMPARE_COLOR(tick(image, 29, wide), light.accent(), exact);
+    COMPARE_COLOR(tick(image, 30, wide), neutral(30), blended);
 }
 
 QTEST_MAIN(tst_WidgetDialRing)

@@ -1,4 +1,4 @@
-#include "PixelProbe.h"
+#include "Pixels.h"
 #include "WidgetQuietScale.h"
 
 #include <QTest>
@@ -12,7 +12,7 @@ const WidgetTheme light(WidgetTheme::ColorScheme::light);
 
 QImage ruler(double progress, bool muted = false)
 {
-    return PixelProbe::draw({width, height}, scale, [&](QPainter &painter) {
+    return Pixels::draw({width, height}, scale, [&](QPainter &painter) {
         WidgetQuietScale{progress, muted, light}.paint(painter, QRectF(0, 0, width, height));
     });
 }
@@ -26,7 +26,7 @@ qreal baseline()
 QColor tick(const QImage &image, int index)
 {
     const qreal length = index % 6 == 0 ? 7.5 : 4.2;
-    return PixelProbe::at(image, {WidgetQuietScale::tickX(index, width), baseline() - (length + 1.5) / 2});
+    return Pixels::at(image, {WidgetQuietScale::tickX(index, width), baseline() - (length + 1.5) / 2});
 }
 
 QColor neutral(int index)
@@ -79,52 +79,53 @@ void tst_WidgetQuietScale::ticks()
     const QImage image = ruler(progress);
     for (int index = 0; index < WidgetQuietScale::tickCount; ++index) {
         const QColor expected = index < filled ? light.accent() : neutral(index);
-        QVERIFY2(PixelProbe::near(tick(image, index), expected),
-                 qPrintable(QStringLiteral("tick %1: %2").arg(index).arg(PixelProbe::describe(tick(image, index)))));
+        QVERIFY2(
+            Pixels::near(tick(image, index), expected, Pixels::blended),
+            qPrintable(QStringLiteral("tick %1: %2").arg(index).arg(Pixels::describe(tick(image, index)))));
     }
 }
 
 void tst_WidgetQuietScale::emptyScale()
 {
     const QImage image = ruler(0);
-    QCOMPARE_COLOR(PixelProbe::at(image, {100, baseline()}), light.line());
+    COMPARE_COLOR(Pixels::at(image, {100, baseline()}), light.line(), exact);
     // The 1.9-point dot at the start, just left of the baseline's end.
-    QCOMPARE_COLOR(PixelProbe::at(image, {1.4, baseline()}), light.accent(0.65));
-    QCOMPARE_COLOR(PixelProbe::at(image, {0.3, baseline()}), QColor(Qt::transparent));
+    COMPARE_COLOR(Pixels::at(image, {1.4, baseline()}), light.accent(0.65), blended);
+    COMPARE_COLOR(Pixels::at(image, {0.3, baseline()}), QColor(Qt::transparent), exact);
 }
 
 void tst_WidgetQuietScale::halfScale()
 {
     const QImage image = ruler(0.5);
-    QCOMPARE_COLOR(PixelProbe::at(image, {50, baseline()}), light.accent());
-    QCOMPARE_COLOR(PixelProbe::at(image, {150, baseline()}), light.line());
-    QCOMPARE_COLOR(PixelProbe::at(image, {100, baseline() - 2.1}), light.accent());
+    COMPARE_COLOR(Pixels::at(image, {50, baseline()}), light.accent(), exact);
+    COMPARE_COLOR(Pixels::at(image, {150, baseline()}), light.line(), exact);
+    COMPARE_COLOR(Pixels::at(image, {100, baseline() - 2.1}), light.accent(), exact);
 }
 
 void tst_WidgetQuietScale::fullScale()
 {
     const QImage image = ruler(1);
-    QCOMPARE_COLOR(PixelProbe::at(image, {150, baseline()}), light.accent());
+    COMPARE_COLOR(Pixels::at(image, {150, baseline()}), light.accent(), exact);
     // The 2.4-point dot at the end reaches past the baseline.
-    QCOMPARE_COLOR(PixelProbe::at(image, {width - 0.6, baseline()}), light.accent());
+    COMPARE_COLOR(Pixels::at(image, {width - 0.6, baseline()}), light.accent(), exact);
 }
 
 void tst_WidgetQuietScale::barelyStartedHidesTheFirstTick()
 {
     // The base layer leaves tick 0 out while the progress layer draws no ticks yet.
     const QImage image = ruler(0.0005);
-    QCOMPARE_COLOR(tick(image, 0), QColor(Qt::transparent));
-    QCOMPARE_COLOR(tick(image, 1), neutral(1));
-    QCOMPARE_COLOR(PixelProbe::at(image, {1.4, baseline()}), light.accent(0.65));
+    COMPARE_COLOR(tick(image, 0), QColor(Qt::transparent), exact);
+    COMPARE_COLOR(tick(image, 1), neutral(1), blended);
+    COMPARE_COLOR(Pixels::at(image, {1.4, baseline()}), light.accent(0.65), blended);
 }
 
 void tst_WidgetQuietScale::muted()
 {
-    QCOMPARE_COLOR(PixelProbe::at(ruler(0, true), {1.4, baseline()}), light.tertiary());
+    COMPARE_COLOR(Pixels::at(ruler(0, true), {1.4, baseline()}), light.tertiary(), exact);
     const QImage image = ruler(1, true);
-    QCOMPARE_COLOR(PixelProbe::at(image, {width - 0.6, baseline()}), light.tertiary());
-    QCOMPARE_COLOR(PixelProbe::at(image, {150, baseline()}), light.accent());
-    QCOMPARE_COLOR(tick(image, 12), light.accent());
+    COMPARE_COLOR(Pixels::at(image, {width - 0.6, baseline()}), light.tertiary(), exact);
+    COMPARE_COLOR(Pixels::at(image, {150, baseline()}), light.accent(), exact);
+    COMPARE_COLOR(tick(image, 12), light.accent(), exact);
 }
 
 void tst_WidgetQuietScale::outOfRangeProgress()

@@ -1,4 +1,4 @@
-#include "PixelProbe.h"
+#include "Pixels.h"
 #include "WidgetStatusBadge.h"
 
 #include <QTest>
@@ -95,15 +95,16 @@ void tst_WidgetStatusBadge::capsule()
     // Inside the left padding only the capsule's fill shows; without it, nothing.
     const QPointF padding(4, boxed.size(probe).height() / 2);
     const auto draw = [](const WidgetStatusBadge &badge, QSizeF size) {
-        return PixelProbe::draw(size, 4, [&](QPainter &painter) {
+        return Pixels::draw(size, 4, [&](QPainter &painter) {
             painter.setRenderHint(QPainter::Antialiasing);
             badge.paint(painter, QRectF(QPointF(), size));
         });
     };
-    QCOMPARE_COLOR(PixelProbe::at(draw(boxed, boxed.size(probe)), padding), fill);
-    QCOMPARE_COLOR(PixelProbe::at(draw(bare, bareSize), {bareSize.width() - 0.5, 0.5}), QColor(Qt::transparent));
+    COMPARE_COLOR(Pixels::at(draw(boxed, boxed.size(probe)), padding), fill, exact);
+    COMPARE_COLOR(Pixels::at(draw(bare, bareSize), {bareSize.width() - 0.5, 0.5}), QColor(Qt::transparent),
+                  exact);
     // Without the capsule the dot starts at the very left.
-    QCOMPARE_COLOR(PixelProbe::at(draw(bare, bareSize), {2.5, bareSize.height() / 2}), bare.dotColor());
+    COMPARE_COLOR(Pixels::at(draw(bare, bareSize), {2.5, bareSize.height() / 2}), bare.dotColor(), blended);
 }
 
 void tst_WidgetStatusBadge::darkColours()

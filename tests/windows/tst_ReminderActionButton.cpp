@@ -1,21 +1,10 @@
-#include "KitPixels.h"
+#include "Pixels.h"
 #include "ReminderActionButton.h"
 #include "Theme.h"
 
 #include <QTest>
 
 namespace {
-
-QColor over(const QColor &top, const QColor &bottom)
-{
-    const qreal alpha = top.alphaF() + bottom.alphaF() * (1 - top.alphaF());
-    const auto channel = [&](qreal a, qreal b) {
-        return (a * top.alphaF() + b * bottom.alphaF() * (1 - top.alphaF())) / alpha;
-    };
-    return QColor::fromRgbF(float(channel(top.redF(), bottom.redF())),
-                            float(channel(top.greenF(), bottom.greenF())),
-                            float(channel(top.blueF(), bottom.blueF())), float(alpha));
-}
 
 void settleHover(ReminderActionButton &button, bool hovered)
 {
@@ -56,10 +45,10 @@ void tst_ReminderActionButton::looks_data()
             << dark << true << false << c(Theme::app) << c(Theme::accent) << c(Theme::accent);
         QTest::addRow("%s quiet, over it", appearance)
             << dark << false << true << c(Theme::ink) << c(Theme::soft)
-            << over(c(Theme::secondary, 0.35), c(Theme::soft));
+            << Pixels::over(c(Theme::secondary, 0.35), c(Theme::soft));
         QTest::addRow("%s quiet, elsewhere", appearance)
             << dark << false << false << c(Theme::secondary) << c(Theme::app, 0.92)
-            << over(c(Theme::line), c(Theme::app, 0.92));
+            << Pixels::over(c(Theme::line), c(Theme::app, 0.92));
     }
 }
 
@@ -76,16 +65,16 @@ void tst_ReminderActionButton::looks()
     ReminderActionButton button(QStringLiteral("Start break"), primary);
     button.resize(button.sizeHint());
     settleHover(button, hovered);
-    const QImage image = KitPixels::render(button);
+    const QImage image = Pixels::render(button);
     const int middle = button.height() / 2;
 
-    QCOMPARE(KitPixels::describe(ReminderActionButton::look(primary, hovered ? 1 : 0).text),
-             KitPixels::describe(text));
+    QCOMPARE(Pixels::describe(ReminderActionButton::look(primary, hovered ? 1 : 0).text),
+             Pixels::describe(text));
     // Inside the left end of the capsule, clear of the text; and the top edge at the centre.
     const QColor inside = image.pixelColor(12, middle);
-    QVERIFY2(KitPixels::near(inside, fill), qPrintable(KitPixels::describe(inside)));
+    COMPARE_COLOR(inside, fill, blended);
     const QColor edge = image.pixelColor(button.width() / 2, 0);
-    QVERIFY2(KitPixels::near(edge, outline), qPrintable(KitPixels::describe(edge)));
+    COMPARE_COLOR(edge, outline, blended);
     Theme::setDark(false);
 }
 

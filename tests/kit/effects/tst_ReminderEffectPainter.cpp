@@ -1,3 +1,4 @@
+#include "Pixels.h"
 #include "ReminderEffectPainter.h"
 #include "Theme.h"
 
@@ -24,21 +25,11 @@ QImage render(QSize size, double t, ReminderEffect effect)
 void verifyPixel(const QImage &image, QPoint at, const QColor &expected)
 {
     const QColor actual = image.pixelColor(at);
-    const auto describe = [](const QColor &c) {
-        return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
-    };
-    const QByteArray message = QStringLiteral("pixel (%1, %2) is %3, expected %4")
-                                   .arg(at.x())
-                                   .arg(at.y())
-                                   .arg(describe(actual), describe(expected))
-                                   .toUtf8();
-    QVERIFY2(qAbs(actual.alphaF() - expected.alphaF()) <= 0.004f, message.constData());
-    if (expected.alpha() == 0)
-        return;
-    const int tolerance = 3;
-    QVERIFY2(qAbs(actual.red() - expected.red()) <= tolerance, message.constData());
-    QVERIFY2(qAbs(actual.green() - expected.green()) <= tolerance, message.constData());
-    QVERIFY2(qAbs(actual.blue() - expected.blue()) <= tolerance, message.constData());
+    QVERIFY2(Pixels::near(actual, expected, Pixels::deep),
+             qPrintable(QStringLiteral("pixel (%1, %2) is %3, expected %4")
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(Pixels::describe(actual), Pixels::describe(expected))));
 }
 
 constexpr ThemeColor black{0x000000, 0x000000};
@@ -400,10 +391,7 @@ void tst_ReminderEffectPainter::repaintingWhatChangedGivesTheNextFrame()
     qint64 misses = 0;
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            const QColor a = repainted.pixelColor(x, y);
-            const QColor b = expected.pixelColor(x, y);
-            if (std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                          std::abs(a.blue() - b.blue())}) > 3)
+            if (!Pixels::near(repainted.pixelColor(x, y), expected.pixelColor(x, y), Pixels::blended))
                 ++misses;
         }
     }

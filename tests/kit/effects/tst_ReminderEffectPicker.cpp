@@ -1,7 +1,8 @@
-#include "../KitPixels.h"
 #include "EffectPickerPill.h"
+#include "Pixels.h"
 #include "ReminderEffectPicker.h"
 #include "ReminderEffectState.h"
+#include "RequiredChild.h"
 #include "Theme.h"
 
 #include <QSignalSpy>
@@ -16,17 +17,6 @@ void settle(EffectPickerPill &pill)
 {
     pill.hover().transition().setCurrentTime(pill.hover().transition().duration());
     pill.selection().setCurrentTime(pill.selection().duration());
-}
-
-QColor over(const QColor &top, const QColor &bottom)
-{
-    const qreal alpha = top.alphaF() + bottom.alphaF() * (1 - top.alphaF());
-    const auto channel = [&](qreal a, qreal b) {
-        return (a * top.alphaF() + b * bottom.alphaF() * (1 - top.alphaF())) / alpha;
-    };
-    return QColor::fromRgbF(float(channel(top.redF(), bottom.redF())),
-                            float(channel(top.greenF(), bottom.greenF())),
-                            float(channel(top.blueF(), bottom.blueF())), float(alpha));
 }
 
 } // namespace
@@ -89,7 +79,7 @@ ReminderEffectPicker &tst_ReminderEffectPicker::show(AppLanguage language)
 
 EffectPickerPill &tst_ReminderEffectPicker::pill(ReminderEffect effect) const
 {
-    return *m_picker->findChild<EffectPickerPill *>(rawValue(effect));
+    return *requiredChild<EffectPickerPill>(*m_picker, rawValue(effect));
 }
 
 int tst_ReminderEffectPicker::selectedCount() const
@@ -226,34 +216,34 @@ void tst_ReminderEffectPicker::looks()
     EffectPickerPill &other = pill(ReminderEffect::pixelPets);
     // A point of each pill's fill that neither symbol nor title covers: the capsule's left end.
     const auto fillOf = [&](EffectPickerPill &p) {
-        return KitPixels::render(picker).pixelColor(p.mapTo(&picker, QPoint(4, p.height() / 2)));
+        return Pixels::render(picker).pixelColor(p.mapTo(&picker, QPoint(4, p.height() / 2)));
     };
     const QColor backdrop = Theme::app.resolve(0.82);
 
-    KIT_COMPARE_COLOR(fillOf(selected), over(Theme::accent.resolve(), backdrop));
-    KIT_COMPARE_COLOR(fillOf(other), backdrop);
+    COMPARE_COLOR(fillOf(selected), Pixels::over(Theme::accent.resolve(), backdrop), blended);
+    COMPARE_COLOR(fillOf(other), backdrop, blended);
     // The row's edge: the 1-pt line drawn inside the capsule.
-    KIT_COMPARE_COLOR(KitPixels::render(picker).pixelColor(picker.width() / 2, 0),
-                      over(Theme::line.resolve(), backdrop));
+    COMPARE_COLOR(Pixels::render(picker).pixelColor(picker.width() / 2, 0),
+                  Pixels::over(Theme::line.resolve(), backdrop), blended);
 
     QTest::mouseMove(&other, other.rect().center());
     QVERIFY(other.hover().isHovered());
     settle(other);
-    KIT_COMPARE_COLOR(fillOf(other), over(Theme::softHover.resolve(), backdrop));
+    COMPARE_COLOR(fillOf(other), Pixels::over(Theme::softHover.resolve(), backdrop), blended);
 
     // Hover does not change the selected pill.
     QTest::mouseMove(&selected, selected.rect().center());
     settle(selected);
-    KIT_COMPARE_COLOR(fillOf(selected), over(Theme::accent.resolve(), backdrop));
+    COMPARE_COLOR(fillOf(selected), Pixels::over(Theme::accent.resolve(), backdrop), blended);
     settle(other);
-    KIT_COMPARE_COLOR(fillOf(other), backdrop);
+    COMPARE_COLOR(fillOf(other), backdrop, blended);
 
     // Selection moves with the state and eases in.
     m_state->setEffect(ReminderEffect::pixelPets);
     settle(selected);
     settle(other);
-    KIT_COMPARE_COLOR(fillOf(other), over(Theme::accent.resolve(), backdrop));
-    KIT_COMPARE_COLOR(fillOf(selected), over(Theme::softHover.resolve(), backdrop));
+    COMPARE_COLOR(fillOf(other), Pixels::over(Theme::accent.resolve(), backdrop), blended);
+    COMPARE_COLOR(fillOf(selected), Pixels::over(Theme::softHover.resolve(), backdrop), blended);
 }
 
 void tst_ReminderEffectPicker::easings()

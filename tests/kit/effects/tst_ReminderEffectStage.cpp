@@ -1,4 +1,4 @@
-#include "../FakeClock.h"
+#include "FakeClock.h"
 #include "ReminderEffectPainter.h"
 #include "ReminderEffectStage.h"
 #include "ReminderEffectState.h"

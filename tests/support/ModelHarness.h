@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QUuid>
 #include <algorithm>
 #include <memory>
 
@@ -71,6 +72,13 @@ public:
     void writeHistory(const QList<BreakSession> &sessions) const
     {
         QVERIFY(!BreakLog::save(sessions, historyPath()));
+    }
+
+    /// A five-minute breath break from `start` for the history: whole, or ended 42 s in.
+    static BreakSession pastBreak(Date start, bool completed)
+    {
+        return {QUuid::createUuid(),  start,    start + 300, QStringLiteral("breath"),
+                completed ? 300 : 42, completed};
     }
 
     /// Builds the model; its start-up task is still waiting in the event queue. Window
@@ -157,6 +165,21 @@ public:
         fireTicker();
     }
 
+    /// From ready, puts the break into `phase`: running or paused `elapsed` seconds in, or
+    /// completed after the whole break; ready leaves it alone.
+    void reach(BreakTimer::Phase phase, double elapsed)
+    {
+        if (phase == BreakTimer::Phase::ready)
+            return;
+        model->startBreak();
+        runPostedTasks();
+        tick(phase == BreakTimer::Phase::completed ? AppModel::breakDuration : elapsed);
+        if (phase == BreakTimer::Phase::paused)
+            model->toggleTimer();
+        runPostedTasks();
+        QCOMPARE(model->timer().state().phase, phase);
+    }
+
     /// The running break's ticker fires; its update reads the clock when it runs.
     void fireTicker() const
     {
@@ -198,3 +221,5 @@ public:
     QTemporaryDir data;
     std::unique_ptr<AppModel> model;
 };
+
+Q_DECLARE_METATYPE(BreakTimer::Phase)

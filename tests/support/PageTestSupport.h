@@ -2,6 +2,8 @@
 
 #include "Appearance.h"
 #include "ModelHarness.h"
+#include "Pixels.h"
+#include "RequiredChild.h"
 #include "Theme.h"
 
 #include <QAbstractButton>
@@ -12,38 +14,24 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QWidget>
-#include <cstdlib>
 
 /// What the page tests share: finding the page's parts and looking at what they draw.
 namespace PageTestSupport {
 
 template <typename T> T *part(const QWidget &page, const char *name)
 {
-    T *found = page.findChild<T *>(QLatin1StringView(name));
-    if (!found)
-        qFatal("the page has no part named %s", name);
-    return found;
+    return requiredChild<T>(page, QLatin1StringView(name));
 }
 
 /// How many pixels of what `widget` draws on a transparent ground have `color`, its alpha
-/// included (give or take one step per channel, for premultiplication).
+/// included.
 inline int pixelsOf(QWidget &widget, const QColor &color)
 {
-    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    widget.render(&image, {}, {}, QWidget::DrawChildren);
-    image = image.convertToFormat(QImage::Format_ARGB32);
-    const auto near = [](int a, int b) { return std::abs(a - b) <= 1; };
+    const QImage image = Pixels::render(widget);
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = line[x];
-            count += near(qAlpha(pixel), color.alpha()) && near(qRed(pixel), color.red()) &&
-                             near(qGreen(pixel), color.green()) && near(qBlue(pixel), color.blue())
-                         ? 1
-                         : 0;
-        }
+        for (int x = 0; x < image.width(); ++x)
+            count += Pixels::near(image.pixelColor(x, y), color, Pixels::blended) ? 1 : 0;
     }
     return count;
 }

@@ -8,26 +8,7 @@
 /// completed; ready leaves it alone.
 inline void reachPhase(ModelHarness &harness, BreakTimer::Phase phase)
 {
-    AppModel &model = *harness.model;
-    switch (phase) {
-    case BreakTimer::Phase::ready:
-        return;
-    case BreakTimer::Phase::running:
-        model.startBreak();
-        harness.tick(0.8);
-        break;
-    case BreakTimer::Phase::paused:
-        model.startBreak();
-        harness.tick(10);
-        model.toggleTimer();
-        break;
-    case BreakTimer::Phase::completed:
-        model.startBreak();
-        harness.tick(300);
-        break;
-    }
-    ModelHarness::runPostedTasks();
-    Q_ASSERT(model.timer().state().phase == phase);
+    harness.reach(phase, phase == BreakTimer::Phase::paused ? 10 : 0.8);
 }
 
 /// The views ask the machine's zone for calendar days; make it the harness's UTC+1.
@@ -43,5 +24,3 @@ inline AppSettings settingsIn(AppLanguage language)
     settings.language = language;
     return settings;
 }
-
-Q_DECLARE_METATYPE(BreakTimer::Phase)

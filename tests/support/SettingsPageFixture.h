@@ -2,6 +2,7 @@
 
 #include "ModelHarness.h"
 #include "QuietNoticeBanner.h"
+#include "RequiredChild.h"
 #include "SegmentedControl.h"
 #include "SettingsPage.h"
 #include "ThemedLabel.h"
@@ -37,13 +38,7 @@ public:
 
     AppModel &model() const { return *harness.model; }
 
-    template <typename T> T *find(const QString &name) const
-    {
-        T *child = page->findChild<T *>(name);
-        if (!child)
-            qFatal("no child %s", qPrintable(name));
-        return child;
-    }
+    template <typename T> T *find(const QString &name) const { return requiredChild<T>(*page, name); }
 
     /// Every text the page shows now: labels, buttons, segments, menu items, notices.
     QStringList shownTexts() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ModelHarness.h"
+#include "RequiredChild.h"
 
 #include <QTest>
 #include <QWidget>
@@ -36,26 +37,9 @@ public:
 
     /// From ready, the break into `phase`: running or paused after `elapsed` seconds, or
     /// completed after the whole five minutes.
-    void reach(BreakTimer::Phase phase)
-    {
-        using Phase = BreakTimer::Phase;
-        if (phase == Phase::ready)
-            return;
-        model().startBreak();
-        harness.tick(phase == Phase::completed ? AppModel::breakDuration : elapsed);
-        if (phase == Phase::paused)
-            model().toggleTimer();
-        QCOMPARE(this->phase(), phase);
-        QCoreApplication::sendPostedEvents();
-    }
+    void reach(BreakTimer::Phase phase) { harness.reach(phase, elapsed); }
 
-    template <typename T> T *find(const QString &name) const
-    {
-        T *child = page->template findChild<T *>(name);
-        if (!child)
-            qFatal("no child %s", qPrintable(name));
-        return child;
-    }
+    template <typename T> T *find(const QString &name) const { return requiredChild<T>(*page, name); }
 
     ModelHarness harness;
     std::unique_ptr<Page> page;
