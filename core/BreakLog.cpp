@@ -75,8 +75,8 @@ QList<BreakSession> load(const QString &path)
     return std::move(*sessions);
 }
 
-std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path,
-                            const JsonFile::SetAsideReport &setAside)
+SaveResult save(const QList<BreakSession> &sessions, const QString &path,
+                const JsonFile::SetAsideReport &setAside)
 {
     return JsonFile::write(
         path, encode(sessions), [](const QByteArray &bytes) { return decode(bytes).has_value(); }, setAside);

@@ -24,10 +24,9 @@ void migrateLegacyDataIfNeeded(const QString &applicationSupportDirectory);
 
 /// Never fails: a missing or unreadable file gives an empty history.
 QList<BreakSession> load(const QString &path);
-/// Returns the platform's description of a failure, nothing on success; `setAside` is told
-/// when an unreadable file had to be moved aside first.
-[[nodiscard]] std::optional<QString> save(const QList<BreakSession> &sessions, const QString &path,
-                                          const JsonFile::SetAsideReport &setAside = {});
+/// `setAside` is told when an unreadable file had to be moved aside first.
+SaveResult save(const QList<BreakSession> &sessions, const QString &path,
+                const JsonFile::SetAsideReport &setAside = {});
 
 std::optional<QList<BreakSession>> decode(const QByteArray &bytes);
 QByteArray encode(const QList<BreakSession> &sessions);

@@ -67,16 +67,16 @@ bool isKnownReadable(const QString &path)
     return file.open(QIODevice::ReadOnly);
 }
 
-std::optional<QString> createFolderOf(const QString &path)
+SaveResult createFolderOf(const QString &path)
 {
     const std::filesystem::path folder = std::filesystem::path(path.toStdString()).parent_path();
     if (folder.empty())
-        return std::nullopt; // a bare file name lives in the working folder, which exists
+        return SaveResult::success(); // a bare file name lives in the working folder, which exists
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error)
-        return QString::fromStdString(error.message());
-    return std::nullopt;
+        return SaveResult::failure(QString::fromStdString(error.message()));
+    return SaveResult::success();
 }
 
 // QFile does not say why it could not open a file; the C library does.
@@ -91,15 +91,14 @@ bool readingRefused(const QString &path)
 }
 
 // A failure to set the old file aside stops the write: overwriting it would lose it.
-std::optional<QString> setAsideIfUnreadable(const QString &path,
-                                            const std::function<bool(const QByteArray &)> &decodes,
-                                            const SetAsideReport &report)
+SaveResult setAsideIfUnreadable(const QString &path, const std::function<bool(const QByteArray &)> &decodes,
+                                const SetAsideReport &report)
 {
     if (!QFileInfo::exists(path) || isKnownReadable(path))
-        return std::nullopt;
+        return SaveResult::success();
     const auto bytes = read(path);
     if (bytes && decodes(*bytes))
-        return std::nullopt;
+        return SaveResult::success();
     const SetAside::Cause cause =
         !bytes && readingRefused(path) ? SetAside::Cause::noPermission : SetAside::Cause::damaged;
     QString target = setAsideName(path, QDateTime::currentDateTime());
@@ -107,10 +106,10 @@ std::optional<QString> setAsideIfUnreadable(const QString &path,
         target = setAsideName(path, QDateTime::currentDateTime()) + u'-' + QString::number(n);
     QFile file(path);
     if (!file.rename(target))
-        return file.errorString();
+        return SaveResult::failure(file.errorString());
     if (report)
         report({path, target, cause});
-    return std::nullopt;
+    return SaveResult::success();
 }
 
 // A save cut short (the process killed) can leave the temporary file of QSaveFile behind: the
@@ -135,34 +134,33 @@ void removeLeftoverTemporaries(const QString &path)
 
 } // namespace
 
-std::optional<QString> write(const QString &path, const QByteArray &bytes,
-                             const std::function<bool(const QByteArray &)> &decodes,
-                             const SetAsideReport &report)
+SaveResult write(const QString &path, const QByteArray &bytes,
+                 const std::function<bool(const QByteArray &)> &decodes, const SetAsideReport &report)
 {
-    if (auto error = createFolderOf(path))
-        return error;
+    if (SaveResult folder = createFolderOf(path); !folder)
+        return folder;
     removeLeftoverTemporaries(path);
-    if (auto error = setAsideIfUnreadable(path, decodes, report))
-        return error;
+    if (SaveResult setAside = setAsideIfUnreadable(path, decodes, report); !setAside)
+        return setAside;
     // Unbuffered, so every byte goes through write(): commit() does not notice a failed final
     // flush (QTBUG-75077) and would put a cut-short file in place of the old one.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return file.errorString();
+        return SaveResult::failure(file.errorString());
     for (qint64 done = 0; done < bytes.size();) {
         // A short write is followed by one more, which then reports the reason (disk full…).
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0) {
-            const QString error = file.errorString();
+            SaveResult failed = SaveResult::failure(file.errorString());
             file.cancelWriting();
-            return error;
+            return failed;
         }
         done += written;
     }
     if (!file.commit())
-        return file.errorString();
+        return SaveResult::failure(file.errorString());
     markReadable(path);
-    return std::nullopt;
+    return SaveResult::success();
 }
 
 void markReadable(const QString &path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveResult.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -31,10 +33,8 @@ using SetAsideReport = std::function<void(const SetAside &)>;
 /// Writes `bytes` atomically to `path`, creating its folder first. A file already there
 /// that cannot be read or that `decodes` rejects is moved aside first and `report` is told;
 /// temporary files that an interrupted save of `path` left behind are removed.
-/// Returns the platform's description of a failure, nothing on success.
-std::optional<QString> write(const QString &path, const QByteArray &bytes,
-                             const std::function<bool(const QByteArray &)> &decodes,
-                             const SetAsideReport &report = {});
+SaveResult write(const QString &path, const QByteArray &bytes,
+                 const std::function<bool(const QByteArray &)> &decodes, const SetAsideReport &report = {});
 
 /// Notes that the file at `path` was just read and decoded: until it changes (size or time of
 /// last change), the next write need not decode it again to know it is readable.

@@ -110,8 +110,7 @@ AppSettings load(const QString &path)
     return decode(*bytes).value_or(AppSettings::defaults());
 }
 
-std::optional<QString> save(const AppSettings &settings, const QString &path,
-                            const JsonFile::SetAsideReport &setAside)
+SaveResult save(const AppSettings &settings, const QString &path, const JsonFile::SetAsideReport &setAside)
 {
     return JsonFile::write(
         path, encode(settings), [](const QByteArray &bytes) { return decode(bytes).has_value(); }, setAside);

@@ -9,7 +9,7 @@
 namespace {
 
 // Material Design Icons code points (font version 1.6) for each symbol name the interface draws.
-// Where the font has no icon of that exact shape, the one closest in meaning stands in.
+// Where the font has no icon of that exact shape, the one closest in meaning is drawn instead.
 constexpr std::array<std::pair<const char *, char16_t>, 33> glyphs{{
     {"arrow.clockwise", 0xF450},                    // refresh
     {"arrow.counterclockwise", 0xF459},             // replay

@@ -6,7 +6,8 @@
 #include <QRectF>
 #include <QString>
 
-/// System symbol names drawn with the embedded Material Design Icons font.
+/// The interface's symbol names ("pause.fill", "moon.zzz", …), drawn with the embedded
+/// Material Design Icons font.
 namespace Symbols {
 
 /// The font's glyph for a symbol name (the glyph closest in meaning where the font has no

@@ -7,7 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
-/// Plays the widget host: keeps the provider's timeline, shows each entry from its date, asks
+/// Runs the widget's timeline: keeps the provider's timeline, shows each entry from its date, asks
 /// again after the reload date, when the application reloads the widget's kind, or when the wall
 /// clock jumped or the time zone changed, and ticks every second while a live countdown is shown.
 class WidgetHost final : public QObject

@@ -4,9 +4,9 @@
 #include <QRectF>
 #include <QtGlobal>
 
-/// Places a row or column of views the way a stack with flexible spacers does: spacers share
-/// the room left over (each keeping its minimum); when room runs short, texts give way, the
-/// shortest keeping its length first.
+/// Places a row or column of views with flexible spacers between them: spacers share the room
+/// left over (each keeping its minimum); when room runs short, texts give way, the shortest
+/// keeping its length first.
 namespace WidgetStack {
 
 struct Item

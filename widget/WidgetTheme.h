@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-/// The widget's ten colours in the host's light or dark appearance.
+/// The widget's ten colours in the desktop's light or dark appearance.
 class WidgetTheme final
 {
 public:

@@ -7,7 +7,7 @@
 #include <cmath>
 
 EndControlButton::EndControlButton(const QString &title, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
 {
     setText(title);
     setFont(Theme::font(int(fontSize), QFont::Medium));

@@ -16,10 +16,10 @@ bool keepsFocusLook(Qt::FocusReason reason)
 }
 } // namespace
 
-KitButton::KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent)
+KitButton::KitButton(Options options, QWidget *parent)
     : QAbstractButton(parent)
-    , m_hover(hoverDurationMs)
-    , m_press(pressDurationMs)
+    , m_hover(options.hoverDurationMs)
+    , m_press(options.pressDurationMs)
 {
     setFocusPolicy(Qt::TabFocus);
     const auto repaint = [this] { update(); };

@@ -29,7 +29,13 @@ public:
     static constexpr qreal focusRingInnerWidth = 1.5;
 
 protected:
-    KitButton(int hoverDurationMs, int pressDurationMs, QWidget *parent);
+    /// How long the hover and the pressed flag take to ease in or out; none at all unless given.
+    struct Options
+    {
+        int hoverDurationMs = 0;
+        int pressDurationMs = 0;
+    };
+    KitButton(Options options, QWidget *parent);
 
     /// The eased hover amount the look follows; nothing while disabled.
     qreal hoverAmount() const { return isEnabled() ? m_hover.progress() : 0.0; }

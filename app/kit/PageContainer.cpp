@@ -30,7 +30,7 @@ public:
 
 } // namespace
 
-PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
+PageContainer::PageContainer(Options options, QWidget *parent)
     : QScrollArea(parent)
     , m_column(new QWidget)
     , m_layout(new QVBoxLayout(m_column))
@@ -52,10 +52,10 @@ PageContainer::PageContainer(qreal maxWidth, qreal spacing, QWidget *parent)
     frame->addWidget(m_column, columnStretch, Qt::AlignTop);
     frame->addStretch(0);
 
-    m_column->setMaximumWidth(int(std::lround(maxWidth)));
+    m_column->setMaximumWidth(int(std::lround(options.maxWidth)));
     m_column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    m_layout->setSpacing(int(std::lround(spacing)));
+    m_layout->setSpacing(int(std::lround(options.spacing)));
     setWidget(page);
 }
 

@@ -15,7 +15,12 @@ class PageContainer final : public QScrollArea
     Q_DISABLE_COPY_MOVE(PageContainer)
 
 public:
-    PageContainer(qreal maxWidth, qreal spacing, QWidget *parent = nullptr);
+    struct Options
+    {
+        qreal maxWidth = 0;
+        qreal spacing = 0;
+    };
+    explicit PageContainer(Options options, QWidget *parent = nullptr);
 
     /// The column's layout. Children added without alignment take the column's width; with
     /// Qt::AlignLeft they keep their natural width at the leading edge.

@@ -14,7 +14,7 @@ QFont labelFont()
 } // namespace
 
 PrimaryButton::PrimaryButton(const QString &text, QWidget *parent)
-    : KitButton(hoverDurationMs, pressDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = pressDurationMs}, parent)
 {
     setText(text);
     setFont(labelFont());

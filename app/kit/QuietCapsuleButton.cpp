@@ -33,12 +33,11 @@ CapsuleLook look(QuietCapsuleButton::Emphasis emphasis, qreal hover, qreal press
 
 } // namespace
 
-QuietCapsuleButton::QuietCapsuleButton(const QString &text, Emphasis emphasis, qreal verticalPadding,
-                                       qreal horizontalPadding, QWidget *parent)
-    : KitButton(hoverDurationMs, pressDurationMs, parent)
-    , m_emphasis(emphasis)
-    , m_verticalPadding(verticalPadding)
-    , m_horizontalPadding(horizontalPadding)
+QuietCapsuleButton::QuietCapsuleButton(const QString &text, Options options, QWidget *parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = pressDurationMs}, parent)
+    , m_emphasis(options.emphasis)
+    , m_verticalPadding(options.verticalPadding)
+    , m_horizontalPadding(options.horizontalPadding)
 {
     setText(text);
     setFont(Theme::font(int(fontSize), QFont::Medium));

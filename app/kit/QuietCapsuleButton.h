@@ -14,8 +14,14 @@ public:
     enum class Emphasis { subtle, tinted };
     enum class SymbolPlacement { leading, trailing };
 
-    QuietCapsuleButton(const QString &text, Emphasis emphasis, qreal verticalPadding, qreal horizontalPadding,
-                       QWidget *parent = nullptr);
+    /// The padding is the regular button's unless given; the small ones pass their own.
+    struct Options
+    {
+        Emphasis emphasis = Emphasis::subtle;
+        qreal verticalPadding = 7;
+        qreal horizontalPadding = 12;
+    };
+    QuietCapsuleButton(const QString &text, Options options, QWidget *parent = nullptr);
 
     Emphasis emphasis() const { return m_emphasis; }
     /// A symbol beside the text: leading at the label's size, as an icon label shows it, or

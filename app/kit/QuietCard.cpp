@@ -14,20 +14,22 @@ constexpr qreal highlightInset = 0.75;
 constexpr qreal highlightWidth = 0.75;
 } // namespace
 
-QuietCard::QuietCard(qreal padding, qreal cornerRadius, QWidget *parent)
+QuietCard::QuietCard(Options options, QWidget *parent)
     : QWidget(parent)
-    , m_cornerRadius(cornerRadius)
+    , m_cornerRadius(options.cornerRadius)
     , m_layout(new QVBoxLayout(this))
 {
-    new WidgetShadow(this, Theme::cardShadow, cornerRadius, shadowBlur, QPointF(0, shadowOffset));
-    const int margin = int(std::lround(padding));
+    new WidgetShadow(
+        this, Theme::cardShadow,
+        {.cornerRadius = m_cornerRadius, .blurRadius = shadowBlur, .offset = QPointF(0, shadowOffset)});
+    const int margin = int(std::lround(options.padding));
     m_layout->setContentsMargins(margin, margin, margin, margin);
     m_layout->setSpacing(0);
 }
 
-QuietCard *QuietCard::wrap(QWidget *content, qreal padding, qreal cornerRadius, QWidget *parent)
+QuietCard *QuietCard::wrap(QWidget *content, Options options, QWidget *parent)
 {
-    auto *card = new QuietCard(padding, cornerRadius, parent);
+    auto *card = new QuietCard(options, parent);
     card->contentLayout()->addWidget(content);
     return card;
 }

@@ -4,20 +4,26 @@
 
 class QVBoxLayout;
 
-/// The card surface: the content padded by `padding` on a rounded `Theme::app` surface with a
-/// hairline border, a light rim along its upper half and a soft shadow.
+/// The card surface: the content padded on a rounded `Theme::app` surface with a hairline border,
+/// a light rim along its upper half and a soft shadow.
 class QuietCard final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QuietCard)
 
 public:
-    QuietCard(qreal padding, qreal cornerRadius, QWidget *parent = nullptr);
+    struct Options
+    {
+        /// Around the content, on every side.
+        qreal padding = 0;
+        qreal cornerRadius = 0;
+    };
+    explicit QuietCard(Options options, QWidget *parent = nullptr);
 
     /// The layout of the content, already padded; its spacing is the caller's.
     QVBoxLayout *contentLayout() const { return m_layout; }
-    /// Wraps `content` in a new card, as a modifier wraps a view.
-    static QuietCard *wrap(QWidget *content, qreal padding, qreal cornerRadius, QWidget *parent = nullptr);
+    /// A new card holding `content` as its only part.
+    static QuietCard *wrap(QWidget *content, Options options, QWidget *parent = nullptr);
 
     /// Paints the surface into `rect`; the shadow is drawn around the card by its ancestors.
     static void paintSurface(QPainter &painter, const QRectF &rect, qreal cornerRadius);

@@ -8,10 +8,11 @@
 #include <QPainter>
 #include <QPainterPath>
 
-RoundControlButton::RoundControlButton(const QString &title, const QString &symbol, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
+RoundControlButton::RoundControlButton(const QString &symbol, const QString &title, QWidget *parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
     , m_symbol(symbol)
-    , m_shadow(new WidgetShadow(this, Theme::cardShadow, -1, restingShadowBlur, QPointF(0, 2)))
+    , m_shadow(new WidgetShadow(this, Theme::cardShadow,
+                                {.blurRadius = restingShadowBlur, .offset = QPointF(0, 2)}))
 {
     setText(title);
     setFont(Theme::font(int(titleSize), QFont::Medium));

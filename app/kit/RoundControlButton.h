@@ -13,7 +13,7 @@ class RoundControlButton final : public KitButton
     Q_DISABLE_COPY_MOVE(RoundControlButton)
 
 public:
-    RoundControlButton(const QString &title, const QString &symbol, QWidget *parent = nullptr);
+    RoundControlButton(const QString &symbol, const QString &title, QWidget *parent = nullptr);
 
     /// The symbol of the pause/resume/again control in each break phase.
     static QString toggleSymbol(BreakTimer::Phase phase);

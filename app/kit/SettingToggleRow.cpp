@@ -14,7 +14,7 @@ constexpr int textSpacing = 4;
 constexpr int minimumGap = 20;
 } // namespace
 
-SettingToggleRow::SettingToggleRow(const QString &title, const QString &description, bool isOn,
+SettingToggleRow::SettingToggleRow(const QString &title, const QString &description, Options options,
                                    QWidget *parent)
     : QWidget(parent)
     , m_title(new ThemedLabel(title, Theme::font(14, QFont::Medium), Theme::ink))
@@ -22,7 +22,7 @@ SettingToggleRow::SettingToggleRow(const QString &title, const QString &descript
     , m_switch(new ToggleSwitch)
 {
     m_description->setWordWrap(true);
-    m_switch->setChecked(isOn);
+    m_switch->setChecked(options.isOn);
     m_switch->setAccessibleName(title);
     m_switch->setAccessibleDescription(description);
 

@@ -14,7 +14,12 @@ class SettingToggleRow final : public QWidget
     Q_DISABLE_COPY_MOVE(SettingToggleRow)
 
 public:
-    SettingToggleRow(const QString &title, const QString &description, bool isOn, QWidget *parent = nullptr);
+    struct Options
+    {
+        bool isOn = false;
+    };
+    SettingToggleRow(const QString &title, const QString &description, Options options,
+                     QWidget *parent = nullptr);
 
     void setTitle(const QString &title);
     void setDescription(const QString &description);

@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <cmath>
 
-StatusPill::StatusPill(const QString &text, bool active, QWidget *parent)
+StatusPill::StatusPill(const QString &text, Options options, QWidget *parent)
     : QWidget(parent)
     , m_text(text)
-    , m_active(active)
+    , m_active(options.active)
 {
     setFont(Theme::font(12, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

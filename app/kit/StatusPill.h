@@ -2,14 +2,18 @@
 
 #include <QWidget>
 
-/// A status capsule: a dot and a short text, in the accent when `active`, neutral otherwise.
+/// A status capsule: a dot and a short text, in the accent while active, neutral otherwise.
 class StatusPill final : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatusPill)
 
 public:
-    StatusPill(const QString &text, bool active, QWidget *parent = nullptr);
+    struct Options
+    {
+        bool active = false;
+    };
+    StatusPill(const QString &text, Options options, QWidget *parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString &text);

@@ -175,14 +175,13 @@ void blurColumns(std::vector<int> &values, std::vector<int> &scratch, int width,
 
 } // namespace
 
-WidgetShadow::WidgetShadow(QWidget *owner, const ThemeColor &color, qreal cornerRadius, qreal blurRadius,
-                           QPointF offset)
+WidgetShadow::WidgetShadow(QWidget *owner, const ThemeColor &color, Options options)
     : QObject(owner)
     , m_owner(owner)
     , m_color(color)
-    , m_cornerRadius(cornerRadius)
-    , m_blurRadius(blurRadius)
-    , m_offset(offset)
+    , m_cornerRadius(options.cornerRadius)
+    , m_blurRadius(options.blurRadius)
+    , m_offset(options.offset)
 {
     owner->installEventFilter(this);
     attach();

@@ -20,8 +20,13 @@ class WidgetShadow final : public QObject
 public:
     /// `owner` casts the shadow of its rounded rectangle (`cornerRadius` < 0: a capsule, or a circle
     /// for a square owner); the shadow is blurred by `blurRadius` and moved by `offset`.
-    WidgetShadow(QWidget *owner, const ThemeColor &color, qreal cornerRadius, qreal blurRadius,
-                 QPointF offset);
+    struct Options
+    {
+        qreal cornerRadius = -1;
+        qreal blurRadius = 0;
+        QPointF offset;
+    };
+    WidgetShadow(QWidget *owner, const ThemeColor &color, Options options);
     ~WidgetShadow() override;
 
     QWidget *owner() const { return m_owner; }

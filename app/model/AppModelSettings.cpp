@@ -149,14 +149,15 @@ void AppModel::setSoundEnabled(bool enabled)
 
 void AppModel::setLaunchAtLogin(bool enabled)
 {
-    if (const std::optional<QString> error = m_loginItem->setEnabled(enabled)) {
+    const SaveResult changed = m_loginItem->setEnabled(enabled);
+    if (changed) {
+        editSettings([&](AppSettings &s) { s.launchAtLogin = enabled; });
+        assign(m_loginItemMessage, std::optional<QString>());
+    } else {
         // The setting follows what the system actually has.
         const bool registered = m_loginItem->isEnabled();
         editSettings([&](AppSettings &s) { s.launchAtLogin = registered; });
-        showError(u"error.launchAtLogin", *error);
-    } else {
-        editSettings([&](AppSettings &s) { s.launchAtLogin = enabled; });
-        assign(m_loginItemMessage, std::optional<QString>());
+        showError(u"error.launchAtLogin", changed.error());
     }
     saveSettings();
 }
@@ -182,15 +183,17 @@ void AppModel::plan()
 
 void AppModel::saveSettings()
 {
-    if (const auto error = SettingsPersistence::save(m_settings, m_settingsURL, setAsideNotice()))
-        showError(u"error.saveSettings", *error);
+    const SaveResult saved = SettingsPersistence::save(m_settings, m_settingsURL, setAsideNotice());
+    if (!saved)
+        showError(u"error.saveSettings", saved.error());
     publishWidgetSnapshot();
 }
 
 void AppModel::saveSessions()
 {
-    if (const auto error = BreakLog::save(m_sessions, m_logURL, setAsideNotice()))
-        showError(u"error.saveSessions", *error);
+    const SaveResult saved = BreakLog::save(m_sessions, m_logURL, setAsideNotice());
+    if (!saved)
+        showError(u"error.saveSessions", saved.error());
     publishWidgetSnapshot();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <optional>
+#include "SaveResult.h"
 
 /// Starting the application when the user logs in.
 class LoginItem
@@ -9,8 +8,8 @@ class LoginItem
 public:
     virtual ~LoginItem() = default;
 
-    /// Registers or unregisters the application; returns the system's error text on failure.
-    [[nodiscard]] virtual std::optional<QString> setEnabled(bool enabled) = 0;
+    /// Registers or unregisters the application; a failure carries the system's error text.
+    virtual SaveResult setEnabled(bool enabled) = 0;
     /// Whether the application is registered now, as the system sees it.
     virtual bool isEnabled() const = 0;
 };

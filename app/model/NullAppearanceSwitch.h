@@ -2,7 +2,7 @@
 
 #include "AppearanceSwitch.h"
 
-/// Leaves the appearance as it is; stands in until the views provide the real switch.
+/// The model's appearance switch when it is given none: leaves the appearance as it is.
 class NullAppearanceSwitch final : public AppearanceSwitch
 {
 public:

@@ -2,7 +2,7 @@
 
 #include "ApplicationActivator.h"
 
-/// Does nothing; stands in until the main window exists.
+/// The model's activator when it is given none: there is no window to bring forward.
 class NullApplicationActivator final : public ApplicationActivator
 {
 public:

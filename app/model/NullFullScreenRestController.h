@@ -2,7 +2,7 @@
 
 #include "FullScreenRestController.h"
 
-/// Shows nothing; stands in until the full-screen rest window exists.
+/// The model's full-screen rest when it is given no window controller: shows nothing.
 class NullFullScreenRestController final : public FullScreenRestController
 {
 public:

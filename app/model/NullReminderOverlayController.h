@@ -2,7 +2,7 @@
 
 #include "ReminderOverlayController.h"
 
-/// Shows nothing; stands in until the overlay window exists.
+/// The model's reminder overlay when it is given no window controller: shows nothing.
 class NullReminderOverlayController final : public ReminderOverlayController
 {
 public:

@@ -72,7 +72,7 @@ QString LoginItemService::entryPath() const
     return QDir(m_directory).filePath(QLatin1StringView(entryName));
 }
 
-std::optional<QString> LoginItemService::setEnabled(bool enabled)
+SaveResult LoginItemService::setEnabled(bool enabled)
 {
     return enabled ? writeEntry() : removeEntry();
 }
@@ -100,16 +100,16 @@ bool LoginItemService::isEnabled() const
     return true;
 }
 
-std::optional<QString> LoginItemService::writeEntry() const
+SaveResult LoginItemService::writeEntry() const
 {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(m_directory.toStdString()), error);
     if (error)
-        return QString::fromStdString(error.message());
+        return SaveResult::failure(QString::fromStdString(error.message()));
 
     QSaveFile file(entryPath());
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return file.errorString();
+        return SaveResult::failure(file.errorString());
     QTextStream stream(&file);
     stream << "[Desktop Entry]\n"
            << "Type=Application\n"
@@ -121,14 +121,14 @@ std::optional<QString> LoginItemService::writeEntry() const
            << "X-GNOME-Autostart-enabled=true\n";
     stream.flush();
     if (!file.commit())
-        return file.errorString();
-    return std::nullopt;
+        return SaveResult::failure(file.errorString());
+    return SaveResult::success();
 }
 
-std::optional<QString> LoginItemService::removeEntry() const
+SaveResult LoginItemService::removeEntry() const
 {
     QFile file(entryPath());
     if (!file.exists() || file.remove())
-        return std::nullopt;
-    return file.errorString();
+        return SaveResult::success();
+    return SaveResult::failure(file.errorString());
 }

@@ -21,7 +21,7 @@ public:
                               QString program = launchedProgram(QCoreApplication::applicationFilePath(),
                                                                 installedProgram()));
 
-    std::optional<QString> setEnabled(bool enabled) override;
+    SaveResult setEnabled(bool enabled) override;
     bool isEnabled() const override;
 
     QString entryPath() const;
@@ -37,8 +37,8 @@ public:
     static QString execArgument(const QString &program);
 
 private:
-    std::optional<QString> writeEntry() const;
-    std::optional<QString> removeEntry() const;
+    SaveResult writeEntry() const;
+    SaveResult removeEntry() const;
 
     QString m_directory;
     QString m_program;

@@ -93,7 +93,7 @@ MenuBarLabel::MenuBarLabel(AppModel &model, MenuBarContent &menu, QObject *paren
     , m_tray(new QSystemTrayIcon(this))
 {
     m_tray->setContextMenu(&m_menu);
-    // A click on the mark opens its menu, as a menu-bar extra does.
+    // A plain click opens the menu too: everything the tray offers is in it.
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger)
             m_menu.popup(QCursor::pos());

@@ -8,13 +8,13 @@ class AppModel;
 class MenuBarContent;
 class QSystemTrayIcon;
 
-/// The tray icon standing for the menu-bar extra. Tray hosts show icons, not text, so the
-/// label's countdown becomes the icon's tooltip and the icon is always the "MenuBarIcon" mark.
+/// The application's tray icon and its menu. Tray hosts show icons, not text, so the countdown
+/// becomes the icon's tooltip and the icon is always the "MenuBarIcon" mark.
 /// Where the desktop has no tray nothing shows, and everything else works; the label says so once
 /// on standard error.
 ///
-/// No tray tints a template the way a menu bar does, and a panel's colour is the host's, light
-/// or dark, so the tray shows the mark outlined: its shape in a light tone inside a dark edge.
+/// Tray hosts draw an icon in its own colours, on a panel that may be light or dark, so the tray
+/// shows the mark outlined: its shape in a light tone inside a dark edge.
 class MenuBarLabel final : public QObject
 {
     Q_OBJECT

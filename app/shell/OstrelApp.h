@@ -12,7 +12,7 @@ class MenuBarContent;
 class MenuBarLabel;
 
 /// The running application: the one AppModel of the process, the main window "main" and the
-/// tray standing for the menu-bar extra. The process keeps running when the window closes; the
+/// tray icon with its menu. The process keeps running when the window closes; the
 /// reopen notification, the tray's "Open Ostrel" and the model's activation bring it back.
 class OstrelApp final : public QObject
 {

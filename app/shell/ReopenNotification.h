@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-/// The in-process "OstrelReopenWindow" notification: a Dock-style reopen or an "ostrel" URL
-/// asks for the main window. Delivered synchronously on the main thread; carries nothing.
+/// The in-process "OstrelReopenWindow" notification: a reopen request (a launcher click or a
+/// second start) or an "ostrel" URL asks for the main window. Delivered synchronously on the
+/// main thread; carries nothing.
 class ReopenNotification final : public QObject
 {
     Q_OBJECT

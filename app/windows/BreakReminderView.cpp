@@ -81,7 +81,7 @@ QWidget *BreakReminderView::buildTopBar(ReminderEffectState &effectState)
     auto *layers = new QGridLayout(bar);
     layers->setContentsMargins(32, 24, 32, 0);
     auto *leading = new QHBoxLayout;
-    leading->addWidget(new StatusPill(Localization::text(u"reminder.status", m_language), true));
+    leading->addWidget(new StatusPill(Localization::text(u"reminder.status", m_language), {.active = true}));
     leading->addStretch(1);
     layers->addLayout(leading, 0, 0);
     auto *picker = new ReminderEffectPicker(&effectState, m_language);
@@ -113,8 +113,9 @@ QWidget *BreakReminderView::buildTitleBlock()
 
 QBoxLayout *BreakReminderView::buildButtons()
 {
-    m_snooze = new ReminderActionButton(Localization::text(u"reminder.snooze", m_language), false);
-    m_start = new ReminderActionButton(Localization::text(u"reminder.start", m_language), true);
+    m_snooze =
+        new ReminderActionButton(Localization::text(u"reminder.snooze", m_language), {.primary = false});
+    m_start = new ReminderActionButton(Localization::text(u"reminder.start", m_language), {.primary = true});
     m_snooze->setObjectName(QStringLiteral("snooze"));
     m_start->setObjectName(QStringLiteral("start"));
     connect(m_snooze, &QAbstractButton::clicked, this, [this] { invoke(m_callbacks.onSnooze); });

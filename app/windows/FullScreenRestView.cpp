@@ -68,8 +68,8 @@ FullScreenRestView::FullScreenRestView(AppModel &model, const Clock &clock, QWid
 
 QWidget *FullScreenRestView::buildTopBar()
 {
-    m_status = new StatusPill(QString(), false);
-    m_exit = new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::subtle, 7, 12);
+    m_status = new StatusPill(QString(), {.active = false});
+    m_exit = new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::subtle});
     m_exit->setSymbol(QStringLiteral("arrow.down.right.and.arrow.up.left"));
     m_exit->setObjectName(QStringLiteral("exit"));
     connect(m_exit, &QAbstractButton::clicked, &m_model, &AppModel::exitFullScreenRest);

@@ -7,13 +7,14 @@
 #include <QPainter>
 #include <cmath>
 
-ReminderActionButton::ReminderActionButton(const QString &title, bool primary, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
-    , m_primary(primary)
+ReminderActionButton::ReminderActionButton(const QString &title, Options options, QWidget *parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
+    , m_primary(options.primary)
 {
     // Owned by the button.
-    new WidgetShadow(this, Theme::cardShadow, -1, primary ? primaryShadowBlur : quietShadowBlur,
-                     QPointF(0, 2));
+    new WidgetShadow(
+        this, Theme::cardShadow,
+        {.blurRadius = m_primary ? primaryShadowBlur : quietShadowBlur, .offset = QPointF(0, 2)});
     setText(title);
     setFont(Theme::font(fontSize, QFont::Medium));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

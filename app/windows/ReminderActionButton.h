@@ -10,7 +10,11 @@ class ReminderActionButton final : public KitButton
     Q_DISABLE_COPY_MOVE(ReminderActionButton)
 
 public:
-    ReminderActionButton(const QString &title, bool primary, QWidget *parent = nullptr);
+    struct Options
+    {
+        bool primary = false;
+    };
+    ReminderActionButton(const QString &title, Options options, QWidget *parent = nullptr);
 
     static constexpr int fontSize = 14;
     static constexpr qreal horizontalPadding = 24;

@@ -45,7 +45,8 @@ ReminderPracticeCard::ReminderPracticeCard(const Practice &practice, AppLanguage
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    new WidgetShadow(this, Theme::cardShadow, cornerRadius, 12, QPointF(0, 4));
+    new WidgetShadow(this, Theme::cardShadow,
+                     {.cornerRadius = cornerRadius, .blurRadius = 12, .offset = QPointF(0, 4)});
 }
 
 QSize ReminderPracticeCard::sizeHint() const

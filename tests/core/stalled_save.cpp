@@ -20,5 +20,5 @@ int main(int argc, char **argv)
         return 2;
     const BreakSession session{
         QUuid::createUuid(), Date(790000000), Date(790000300), QStringLiteral("breath"), 300, true};
-    return BreakLog::save({session}, QString::fromLocal8Bit(argv[1])) ? 1 : 0;
+    return BreakLog::save({session}, QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -272,7 +272,7 @@ void tst_BreakLog::datesRoundTripExactly()
     BreakSession s = session(0);
     s.startedAt = Date(seconds);
     s.endedAt = Date(-seconds);
-    QCOMPARE(BreakLog::save({s}, path()), std::nullopt);
+    QVERIFY(BreakLog::save({s}, path()));
 
     const QJsonObject stored = QJsonDocument::fromJson(readFile(path())).array().first().toObject();
     QCOMPARE(exact(stored.value("startedAt").toDouble()), exact(seconds)); // a plain number in the file
@@ -290,7 +290,7 @@ void tst_BreakLog::manySessionsKeepOrderAndDuplicates()
     for (int n = 0; n < 250; ++n)
         sessions.append(session(250 - n, n % 3 != 0));
     sessions.append(sessions.at(7)); // duplicates are not removed
-    QCOMPARE(BreakLog::save(sessions, path()), std::nullopt);
+    QVERIFY(BreakLog::save(sessions, path()));
     QCOMPARE(BreakLog::load(path()), sessions);
 }
 
@@ -298,7 +298,7 @@ void tst_BreakLog::savedFileIsSortedIndentedUpperCase()
 {
     BreakSession s = session(1);
     s.id = QUuid::fromString(sessionIdText.toLower());
-    QCOMPARE(BreakLog::save({s, session(2)}, path()), std::nullopt);
+    QVERIFY(BreakLog::save({s, session(2)}, path()));
     const QByteArray bytes = readFile(path());
 
     const QJsonArray array = QJsonDocument::fromJson(bytes).array();
@@ -322,7 +322,7 @@ void tst_BreakLog::savedFileIsSortedIndentedUpperCase()
 
 void tst_BreakLog::emptyHistoryIsEmptyArray()
 {
-    QCOMPARE(BreakLog::save({}, path()), std::nullopt);
+    QVERIFY(BreakLog::save({}, path()));
     const QJsonDocument document = QJsonDocument::fromJson(readFile(path()));
     QVERIFY(document.isArray());
     QVERIFY(document.array().isEmpty());
@@ -333,7 +333,7 @@ void tst_BreakLog::saveCreatesMissingFolders()
 {
     const QString nested = m_dir->filePath(QStringLiteral("x/y/Ostrel/sessions.json"));
     const QList<BreakSession> sessions{session(1), session(2, false)};
-    QCOMPARE(BreakLog::save(sessions, nested), std::nullopt);
+    QVERIFY(BreakLog::save(sessions, nested));
     QCOMPARE(BreakLog::load(nested), sessions);
 }
 
@@ -342,29 +342,29 @@ void tst_BreakLog::saveReportsFolderFailure()
     const QString blocker = m_dir->filePath(QStringLiteral("Ostrel"));
     QVERIFY(writeFile(blocker, "not a folder"));
 
-    const auto error = BreakLog::save({session(1)}, blocker + QStringLiteral("/deeper/sessions.json"));
-    QVERIFY(error);
-    QVERIFY(!error->isEmpty());
+    const SaveResult saved = BreakLog::save({session(1)}, blocker + QStringLiteral("/deeper/sessions.json"));
+    QVERIFY(!saved);
+    QVERIFY(!saved.error().isEmpty());
     QCOMPARE(entries(m_dir->path()), QStringList{"Ostrel"});
 }
 
 void tst_BreakLog::failedWriteKeepsOldFile()
 {
     const QList<BreakSession> old{session(1), session(2)};
-    QCOMPARE(BreakLog::save(old, path()), std::nullopt);
+    QVERIFY(BreakLog::save(old, path()));
 
     QList<BreakSession> longer = old;
     for (int n = 3; n < 40; ++n)
         longer.prepend(session(n));
-    std::optional<QString> error;
+    std::optional<SaveResult> saved;
     {
         const FileSizeLimit limit(512);
         QVERIFY(limit.isActive());
-        error = BreakLog::save(longer, path());
+        saved = BreakLog::save(longer, path());
     }
 
-    QVERIFY(error);
-    QVERIFY(!error->isEmpty());
+    QVERIFY(!saved->ok());
+    QVERIFY(!saved->error().isEmpty());
     QCOMPARE(BreakLog::load(path()), old);
     QCOMPARE(entries(m_dir->path()), QStringList{"sessions.json"});
 }
@@ -406,7 +406,7 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
             QVERIFY(unreadable.emplace(path(), m_dir->path()).isReady());
         history = BreakLog::load(path());
         history.prepend(session(9));
-        QCOMPARE(BreakLog::save(history, path(), report), std::nullopt);
+        QVERIFY(BreakLog::save(history, path(), report));
     }
     QCOMPARE(BreakLog::load(path()), history);
 
@@ -427,7 +427,7 @@ void tst_BreakLog::unreadableHistoryIsSetAsideBeforeSave()
 
     // Once replaced by a readable file, later saves set nothing more aside.
     history.prepend(session(10));
-    QCOMPARE(BreakLog::save(history, path(), report), std::nullopt);
+    QVERIFY(BreakLog::save(history, path(), report));
     QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("sessions.json")), aside);
     QCOMPARE(reports.size(), aside.size());
 }
@@ -436,12 +436,12 @@ void tst_BreakLog::historySpoiledAfterLoadingIsSetAside()
 {
     // Read and written fine by this process, then spoilt by another before the next save.
     QList<BreakSession> history{session(1), session(2)};
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QVERIFY(BreakLog::save(history, path()));
     QCOMPARE(BreakLog::load(path()), history);
     const QByteArray spoilt("[{\"id\": 3");
     QVERIFY(writeFile(path(), spoilt));
     history.prepend(session(3));
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QVERIFY(BreakLog::save(history, path()));
     const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("sessions.json"));
     QCOMPARE(aside.size(), 1);
     QCOMPARE(readFile(m_dir->filePath(aside.first())), spoilt);
@@ -473,12 +473,12 @@ void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved()
     QFETCH(Item, item);
     QFETCH(bool, removed);
 
-    QCOMPARE(BreakLog::save({session(1)}, path()), std::nullopt);
+    QVERIFY(BreakLog::save({session(1)}, path()));
     const QString leftover = m_dir->filePath(name);
     QVERIFY(make(leftover, item));
 
     const QList<BreakSession> history{session(2), session(1)};
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QVERIFY(BreakLog::save(history, path()));
 
     QCOMPARE(BreakLog::load(path()), history);
     const QFileInfo info(leftover);
@@ -489,7 +489,7 @@ void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved()
 void tst_BreakLog::leftoverOfAKilledSaveGoesWithTheNext()
 {
     const QList<BreakSession> old{session(1), session(2)};
-    QCOMPARE(BreakLog::save(old, path()), std::nullopt);
+    QVERIFY(BreakLog::save(old, path()));
 
     // The writer stops just before its temporary file would replace the history; kill -9 it there.
     QProcess writer;
@@ -503,7 +503,7 @@ void tst_BreakLog::leftoverOfAKilledSaveGoesWithTheNext()
     QCOMPARE(BreakLog::load(path()), old);
 
     const QList<BreakSession> history{session(3), session(1), session(2)};
-    QCOMPARE(BreakLog::save(history, path()), std::nullopt);
+    QVERIFY(BreakLog::save(history, path()));
     QCOMPARE(entries(m_dir->path()), QStringList{"sessions.json"});
     QCOMPARE(BreakLog::load(path()), history);
 }
@@ -590,9 +590,8 @@ void tst_BreakLog::legacyFolderCarriesDataOver()
     settings.language = AppLanguage::japanese;
     settings.reminderIntervalMinutes = 25;
     const QList<BreakSession> history{session(1), session(2, false)};
-    QCOMPARE(SettingsPersistence::save(settings, base.filePath(QStringLiteral("Tarvel/settings.json"))),
-             std::nullopt);
-    QCOMPARE(BreakLog::save(history, base.filePath(QStringLiteral("Tarvel/sessions.json"))), std::nullopt);
+    QVERIFY(SettingsPersistence::save(settings, base.filePath(QStringLiteral("Tarvel/settings.json"))));
+    QVERIFY(BreakLog::save(history, base.filePath(QStringLiteral("Tarvel/sessions.json"))));
 
     // The application asks for its two locations at start-up, settings first.
     const QString settingsPath =

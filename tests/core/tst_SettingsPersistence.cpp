@@ -347,7 +347,7 @@ void tst_SettingsPersistence::perKey()
 
 void tst_SettingsPersistence::savedDefaultsAreSortedAndIndented()
 {
-    QCOMPARE(SettingsPersistence::save(AppSettings::defaults(), path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(AppSettings::defaults(), path()));
     const QByteArray bytes = readFile(path());
 
     const QJsonObject expected{
@@ -384,7 +384,7 @@ void tst_SettingsPersistence::savedPeriodsUseUpperCaseIdsAndSortedKeys()
 {
     AppSettings settings = AppSettings::defaults();
     settings.quietHoursPeriods = QList{QuietHoursPeriod(QUuid::fromString(periodIdText.toLower()), 750, 840)};
-    QCOMPARE(SettingsPersistence::save(settings, path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(settings, path()));
     const QByteArray bytes = readFile(path());
 
     const QJsonArray periods = QJsonDocument::fromJson(bytes).object().value("quietHoursPeriods").toArray();
@@ -406,7 +406,7 @@ void tst_SettingsPersistence::saveDoesNotNormalize()
     settings.reminderIntervalMinutes = 0;
     settings.selectedPracticeID = QStringLiteral("yoga");
     settings.quietHoursPresetIndex = 9;
-    QCOMPARE(SettingsPersistence::save(settings, path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(settings, path()));
 
     const QJsonObject object = QJsonDocument::fromJson(readFile(path())).object();
     QCOMPARE(object.value("reminderIntervalMinutes"), QJsonValue(0));
@@ -442,18 +442,18 @@ void tst_SettingsPersistence::roundTrip()
 {
     QFETCH(AppSettings, settings);
 
-    QCOMPARE(SettingsPersistence::save(settings, path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(settings, path()));
     QCOMPARE(SettingsPersistence::load(path()), settings);
 }
 
 void tst_SettingsPersistence::saveCreatesMissingFolders()
 {
     const QString nested = m_dir->filePath(QStringLiteral("a/b/Ostrel/settings.json"));
-    QCOMPARE(SettingsPersistence::save(nonDefault(), nested), std::nullopt);
+    QVERIFY(SettingsPersistence::save(nonDefault(), nested));
     QCOMPARE(SettingsPersistence::load(nested), nonDefault());
 
     // An existing folder is no error.
-    QCOMPARE(SettingsPersistence::save(AppSettings::defaults(), nested), std::nullopt);
+    QVERIFY(SettingsPersistence::save(AppSettings::defaults(), nested));
     QCOMPARE(SettingsPersistence::load(nested), AppSettings::defaults());
 }
 
@@ -462,11 +462,11 @@ void tst_SettingsPersistence::saveIntoBareFileName()
     // A location without a folder part names a file in the working folder, which exists.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir->path()));
-    const auto error = SettingsPersistence::save(nonDefault(), QStringLiteral("settings.json"));
+    const SaveResult saved = SettingsPersistence::save(nonDefault(), QStringLiteral("settings.json"));
     const AppSettings loaded = SettingsPersistence::load(QStringLiteral("settings.json"));
     QVERIFY(QDir::setCurrent(previous));
 
-    QCOMPARE(error, std::nullopt);
+    QVERIFY(saved);
     QCOMPARE(loaded, nonDefault());
 }
 
@@ -477,28 +477,29 @@ void tst_SettingsPersistence::saveReportsFolderFailure()
     const QString blocker = m_dir->filePath(QStringLiteral("Ostrel"));
     QVERIFY(writeFile(blocker, "not a folder"));
 
-    const auto error = SettingsPersistence::save(nonDefault(), blocker + QStringLiteral("/settings.json"));
-    QVERIFY(error);
-    QVERIFY(!error->isEmpty());
+    const SaveResult saved =
+        SettingsPersistence::save(nonDefault(), blocker + QStringLiteral("/settings.json"));
+    QVERIFY(!saved);
+    QVERIFY(!saved.error().isEmpty());
     QCOMPARE(readFile(blocker), QByteArray("not a folder"));
     QCOMPARE(entries(m_dir->path()), QStringList{"Ostrel"});
 }
 
 void tst_SettingsPersistence::failedWriteKeepsOldFile()
 {
-    QCOMPARE(SettingsPersistence::save(nonDefault(), path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(nonDefault(), path()));
     const QByteArray old = readFile(path());
 
-    std::optional<QString> error;
+    std::optional<SaveResult> saved;
     {
         // The new file cannot grow past 16 bytes, so writing it fails part way.
         const FileSizeLimit limit(16);
         QVERIFY(limit.isActive());
-        error = SettingsPersistence::save(AppSettings::defaults(), path());
+        saved = SettingsPersistence::save(AppSettings::defaults(), path());
     }
 
-    QVERIFY(error);
-    QVERIFY(!error->isEmpty());
+    QVERIFY(!saved->ok());
+    QVERIFY(!saved->error().isEmpty());
     QCOMPARE(readFile(path()), old);
     QCOMPARE(SettingsPersistence::load(path()), nonDefault());
     QCOMPARE(entries(m_dir->path()), QStringList{"settings.json"}); // no temporary file left behind
@@ -539,9 +540,8 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave()
         std::optional<UnreadableFile> unreadable;
         if (withoutPermission)
             QVERIFY(unreadable.emplace(path(), m_dir->path()).isReady());
-        QCOMPARE(SettingsPersistence::save(nonDefault(), path(),
-                                           [&](const JsonFile::SetAside &kept) { reports.append(kept); }),
-                 std::nullopt);
+        QVERIFY(SettingsPersistence::save(nonDefault(), path(),
+                                          [&](const JsonFile::SetAside &kept) { reports.append(kept); }));
     }
     const QDateTime after = QDateTime::currentDateTime().addSecs(1);
 
@@ -570,13 +570,13 @@ void tst_SettingsPersistence::unreadableFileIsSetAsideBeforeSave()
 void tst_SettingsPersistence::setAsideOnlyOnce()
 {
     QVERIFY(writeFile(path(), "broken one"));
-    QCOMPARE(SettingsPersistence::save(nonDefault(), path()), std::nullopt);
-    QCOMPARE(SettingsPersistence::save(AppSettings::defaults(), path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(nonDefault(), path()));
+    QVERIFY(SettingsPersistence::save(AppSettings::defaults(), path()));
     QCOMPARE(setAsideFiles(m_dir->path(), QStringLiteral("settings.json")).size(), 1);
 
     // A second broken file, even within the same second, gets a name of its own.
     QVERIFY(writeFile(path(), "broken two"));
-    QCOMPARE(SettingsPersistence::save(nonDefault(), path()), std::nullopt);
+    QVERIFY(SettingsPersistence::save(nonDefault(), path()));
     const QStringList aside = setAsideFiles(m_dir->path(), QStringLiteral("settings.json"));
     QCOMPARE(aside.size(), 2);
     QSet<QByteArray> kept;

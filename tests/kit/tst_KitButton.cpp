@@ -58,12 +58,13 @@ KitButton *makeButton(Kind kind)
     case Kind::primary:
         return new PrimaryButton(QStringLiteral("Start a break"));
     case Kind::tinted:
-        return new QuietCapsuleButton(QStringLiteral("Test reminder"), QuietCapsuleButton::Emphasis::tinted,
-                                      7, 12);
+        return new QuietCapsuleButton(QStringLiteral("Test reminder"),
+                                      {.emphasis = QuietCapsuleButton::Emphasis::tinted});
     case Kind::subtle:
-        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 5, 10);
+        return new QuietCapsuleButton(QStringLiteral("Reset"),
+                                      {.verticalPadding = 5, .horizontalPadding = 10});
     case Kind::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Kind::end:
         return new EndControlButton(QStringLiteral("End"));
     }
@@ -105,9 +106,10 @@ KitButton *makeFocusable(Focusable kind)
     case Focusable::end:
         return new EndControlButton(QStringLiteral("End"));
     case Focusable::capsule:
-        return new QuietCapsuleButton(QStringLiteral("Reset"), QuietCapsuleButton::Emphasis::subtle, 7, 12);
+        return new QuietCapsuleButton(QStringLiteral("Reset"),
+                                      {.emphasis = QuietCapsuleButton::Emphasis::subtle});
     case Focusable::round:
-        return new RoundControlButton(QStringLiteral("Pause"), QStringLiteral("pause.fill"));
+        return new RoundControlButton(QStringLiteral("pause.fill"), QStringLiteral("Pause"));
     case Focusable::effectPill:
     case Focusable::selectedEffectPill: {
         auto *pill = new EffectPickerPill(QStringLiteral("waveform"), QStringLiteral("Sound waves"));
@@ -116,14 +118,14 @@ KitButton *makeFocusable(Focusable kind)
     }
     case Focusable::presetPill:
     case Focusable::selectedPresetPill: {
-        auto *pill = new SettingPresetPill(QStringLiteral("Work day"), false);
+        auto *pill = new SettingPresetPill(QStringLiteral("Work day"), {.monospaced = false});
         pill->setSelected(kind == Focusable::selectedPresetPill);
         return pill;
     }
     case Focusable::quietReminderAction:
-        return new ReminderActionButton(QStringLiteral("Remind me in 10 min"), false);
+        return new ReminderActionButton(QStringLiteral("Remind me in 10 min"), {.primary = false});
     case Focusable::reminderAction:
-        return new ReminderActionButton(QStringLiteral("Start break"), true);
+        return new ReminderActionButton(QStringLiteral("Start break"), {.primary = true});
     }
     return nullptr;
 }
@@ -304,8 +306,8 @@ private Q_SLOTS:
 
     void sizes()
     {
-        auto *round = new RoundControlButton(QStringLiteral("A title much too long for the circle"),
-                                             QStringLiteral("play.fill"));
+        auto *round = new RoundControlButton(QStringLiteral("play.fill"),
+                                             QStringLiteral("A title much too long for the circle"));
         QCOMPARE(round->sizeHint(), QSize(68, 68));
         delete round;
 
@@ -335,7 +337,9 @@ private Q_SLOTS:
         QFETCH(qreal, spacing);
         constexpr qreal padding = 12;
         constexpr qreal symbolSize = 10;
-        QuietCapsuleButton button(QStringLiteral("Change"), QuietCapsuleButton::Emphasis::tinted, 5, padding);
+        QuietCapsuleButton button(QStringLiteral("Change"), {.emphasis = QuietCapsuleButton::Emphasis::tinted,
+                                                             .verticalPadding = 5,
+                                                             .horizontalPadding = padding});
         const int plainWidth = button.sizeHint().width();
         button.setSymbol(QStringLiteral("plus"), placement, symbolSize);
         QVERIFY(std::abs(button.sizeHint().width() - (plainWidth + symbolSize + spacing)) <= 1);

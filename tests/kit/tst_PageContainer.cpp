@@ -33,7 +33,7 @@ struct TallPage
     static constexpr int fillingHeight =
         viewHeight - PageContainer::topPadding - PageContainer::bottomPadding;
 
-    PageContainer page{940, 22};
+    PageContainer page{{.maxWidth = 940, .spacing = 22}};
 };
 
 /// The pixels of the strip along the right edge that the scroller may cover, each with the page's
@@ -68,7 +68,7 @@ private Q_SLOTS:
     void columnIsCentredAndAtMostMaxWidth()
     {
         QFETCH(int, windowWidth);
-        PageContainer page(940, 22);
+        PageContainer page{{.maxWidth = 940, .spacing = 22}};
         auto *first = new QWidget;
         first->setFixedHeight(100);
         auto *second = new QWidget;
@@ -89,7 +89,7 @@ private Q_SLOTS:
 
     void scrollsVerticallyOnly()
     {
-        PageContainer page(780, 18);
+        PageContainer page{{.maxWidth = 780, .spacing = 18}};
         auto *tall = new QWidget;
         tall->setFixedHeight(2000);
         page.contentLayout()->addWidget(tall);
@@ -114,7 +114,7 @@ private Q_SLOTS:
     void wrappingTextScrollsToItsEndAndNoFurther()
     {
         QFETCH(int, windowWidth);
-        PageContainer page(820, 18);
+        PageContainer page{{.maxWidth = 820, .spacing = 18}};
         const QString text = QStringLiteral("Reminders support you. They do not pressure you; a quiet "
                                             "hour delays them and a short break resets the count.");
         QList<ThemedLabel *> labels;
@@ -213,7 +213,7 @@ private Q_SLOTS:
 
     void shortContentFillsTheViewport()
     {
-        PageContainer page(820, 18);
+        PageContainer page{{.maxWidth = 820, .spacing = 18}};
         auto *label = new ThemedLabel(QStringLiteral("A line that wraps when the page is narrow enough."),
                                       Theme::font(13), Theme::secondary);
         label->setWordWrap(true);

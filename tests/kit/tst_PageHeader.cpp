@@ -24,7 +24,7 @@ private Q_SLOTS:
     void titleAloneWithTrailingFourPointsLower()
     {
         PageHeader header({}, QStringLiteral("Settings"), {});
-        auto *pill = new StatusPill(QStringLiteral("Ready"), false);
+        auto *pill = new StatusPill(QStringLiteral("Ready"), {.active = false});
         header.setTrailing(pill);
         header.resize(800, header.sizeHint().height());
         header.show();
@@ -60,9 +60,9 @@ private Q_SLOTS:
     void replacingTheTrailingViewDeletesTheOldOne()
     {
         PageHeader header({}, QStringLiteral("Rest"), {});
-        QPointer<StatusPill> first = new StatusPill(QStringLiteral("Ready"), false);
+        QPointer<StatusPill> first = new StatusPill(QStringLiteral("Ready"), {.active = false});
         header.setTrailing(first);
-        header.setTrailing(new StatusPill(QStringLiteral("Running"), true));
+        header.setTrailing(new StatusPill(QStringLiteral("Running"), {.active = true}));
         QVERIFY(first.isNull());
         header.setTrailing(nullptr);
         QVERIFY(header.findChildren<StatusPill *>().isEmpty());

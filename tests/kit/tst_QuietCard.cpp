@@ -23,7 +23,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, dark);
         Theme::setDark(dark);
-        QuietCard card(20, 18);
+        QuietCard card({.padding = 20, .cornerRadius = 18});
         card.resize(300, 200);
         constexpr qreal scale = 4;
         const QImage image = Pixels::render(card, scale);
@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         auto *content = new QWidget;
         content->setFixedHeight(40);
-        QuietCard *card = QuietCard::wrap(content, 22, 18);
+        QuietCard *card = QuietCard::wrap(content, {.padding = 22, .cornerRadius = 18});
         card->resize(300, card->sizeHint().height());
         card->show();
         QCOMPARE(content->geometry(), QRect(22, 22, 256, 40));

@@ -13,7 +13,8 @@ class tst_SettingToggleRow final : public QObject
 private Q_SLOTS:
     void clickingTheSwitchReportsTheNewValue()
     {
-        SettingToggleRow row(QStringLiteral("Reminders"), QStringLiteral("Show a quiet reminder."), false);
+        SettingToggleRow row(QStringLiteral("Reminders"), QStringLiteral("Show a quiet reminder."),
+                             {.isOn = false});
         row.resize(500, row.sizeHint().height());
         row.show();
         QSignalSpy toggled(&row, &SettingToggleRow::toggled);
@@ -32,7 +33,8 @@ private Q_SLOTS:
 
     void aDisabledRowIgnoresClicksAndKeepsItsValue()
     {
-        SettingToggleRow row(QStringLiteral("Full screen"), QStringLiteral("Cover the screen."), true);
+        SettingToggleRow row(QStringLiteral("Full screen"), QStringLiteral("Cover the screen."),
+                             {.isOn = true});
         row.show();
         row.setEnabled(false);
         QSignalSpy toggled(&row, &SettingToggleRow::toggled);
@@ -43,7 +45,7 @@ private Q_SLOTS:
 
     void theSwitchIsTintedWithTheAccentAndEasesAcross()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), false);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = false});
         row.show();
         ToggleSwitch *control = row.toggleSwitch();
         // Off, the knob sits on the left; on, on the right.
@@ -64,14 +66,14 @@ private Q_SLOTS:
 
     void aRowBuiltOnShowsItsValueAtOnce()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), true);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = true});
         row.show();
         QCOMPARE(row.toggleSwitch()->knob().progress(), 1.0);
     }
 
     void rowIsPaddedTenAboveAndBelow()
     {
-        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), true);
+        SettingToggleRow row(QStringLiteral("Sound"), QStringLiteral("Play a sound."), {.isOn = true});
         row.resize(500, row.sizeHint().height());
         row.show();
         const QRect text = row.childrenRect();

@@ -26,7 +26,7 @@ private Q_SLOTS:
         QFETCH(bool, active);
         QFETCH(bool, dark);
         Theme::setDark(dark);
-        StatusPill pill(QStringLiteral("Running"), active);
+        StatusPill pill(QStringLiteral("Running"), {.active = active});
         pill.resize(pill.sizeHint());
         const QImage image = Pixels::render(pill, 4);
         const auto at = [&](QPointF point) { return image.pixelColor((point * 4).toPoint()); };
@@ -44,7 +44,7 @@ private Q_SLOTS:
 
     void inactiveTextKeepsTheFullSecondary()
     {
-        StatusPill pill(QStringLiteral("Ready"), false);
+        StatusPill pill(QStringLiteral("Ready"), {.active = false});
         pill.resize(pill.sizeHint());
         const QImage image = Pixels::render(pill, 4);
         // The darkest text pixel is the text colour itself, not faded like the dot.
@@ -58,7 +58,7 @@ private Q_SLOTS:
 
     void sizeFollowsTheText()
     {
-        StatusPill pill(QStringLiteral("Ready"), false);
+        StatusPill pill(QStringLiteral("Ready"), {.active = false});
         const QSize small = pill.sizeHint();
         pill.setText(QStringLiteral("Ready for the next break"));
         QVERIFY(pill.sizeHint().width() > small.width());

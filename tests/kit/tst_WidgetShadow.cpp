@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         QWidget top;
         top.resize(300, 220);
-        auto *card = new QuietCard(10, 12, &top);
+        auto *card = new QuietCard({.padding = 10, .cornerRadius = 12}, &top);
         card->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
         // Below the card (offset 3 down), fading out within the blur radius.
@@ -64,14 +64,14 @@ private Q_SLOTS:
     {
         QWidget direct;
         direct.resize(300, 220);
-        (new QuietCard(10, 12, &direct))->setGeometry(50, 50, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, &direct))->setGeometry(50, 50, 200, 100);
 
         // The same card inside a transparent wrapper of exactly its size.
         QWidget nested;
         nested.resize(300, 220);
         auto *wrapper = new QWidget(&nested);
         wrapper->setGeometry(50, 50, 200, 100);
-        (new QuietCard(10, 12, wrapper))->setGeometry(0, 0, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, wrapper))->setGeometry(0, 0, 200, 100);
 
         QCOMPARE(renderOnWhite(nested), renderOnWhite(direct));
     }
@@ -82,7 +82,7 @@ private Q_SLOTS:
         top.resize(300, 220);
         auto *parent = new OpaqueParent(&top);
         parent->setGeometry(0, 0, 300, 220);
-        (new QuietCard(10, 12, parent))->setGeometry(50, 50, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, parent))->setGeometry(50, 50, 200, 100);
         QVERIFY(gray(renderOnWhite(top), 150, 152) < 235);
     }
 
@@ -92,7 +92,7 @@ private Q_SLOTS:
         top.resize(300, 220);
         PaintCounter paints;
         top.installEventFilter(&paints);
-        (new QuietCard(10, 12, &top))->setGeometry(50, 50, 200, 100);
+        (new QuietCard({.padding = 10, .cornerRadius = 12}, &top))->setGeometry(50, 50, 200, 100);
         const QImage image = renderOnWhite(top);
         QCOMPARE(paints.count, 1);
         QVERIFY(gray(image, 150, 152) < 235);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         left->setGeometry(0, 0, 300, 220);
         auto *right = new QWidget(&top);
         right->setGeometry(300, 0, 300, 220);
-        auto *card = new QuietCard(10, 12, left);
+        auto *card = new QuietCard({.padding = 10, .cornerRadius = 12}, left);
         card->setGeometry(50, 50, 200, 100);
 
         card->setParent(right);

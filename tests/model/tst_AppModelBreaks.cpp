@@ -328,9 +328,9 @@ private Q_SLOTS:
         model.startBreak();
         harness.tick(300);
         QCOMPARE(model.sessions().size(), 1);
-        const auto error = BreakLog::save(model.sessions(), harness.historyPath());
-        QVERIFY(error);
-        QCOMPARE(model.loginItemMessage(), QStringLiteral("Unable to save break history: ") + *error);
+        const SaveResult saved = BreakLog::save(model.sessions(), harness.historyPath());
+        QVERIFY(!saved);
+        QCOMPARE(model.loginItemMessage(), QStringLiteral("Unable to save break history: ") + saved.error());
         QVERIFY(harness.reloads.size() > reloads);
     }
 };

@@ -321,9 +321,9 @@ private Q_SLOTS:
         model.setReminderInterval(30);
         QCOMPARE(model.settings().reminderIntervalMinutes, 30);
         QCOMPARE(model.nextBreakDate(), harness.clock.now() + 30 * 60);
-        const auto error = SettingsPersistence::save(model.settings(), harness.settingsPath());
-        QVERIFY(error);
-        const QString message = QStringLiteral("Unable to save settings: ") + *error;
+        const SaveResult saved = SettingsPersistence::save(model.settings(), harness.settingsPath());
+        QVERIFY(!saved);
+        const QString message = QStringLiteral("Unable to save settings: ") + saved.error();
         QCOMPARE(model.loginItemMessage(), message);
 
         // A later successful save writes everything but leaves the message.

@@ -48,7 +48,7 @@ private Q_SLOTS:
         QFETCH(bool, selected);
         QFETCH(bool, hovered);
         QFETCH(QColor, fill);
-        SettingPresetPill pill(QStringLiteral("90 min"), false);
+        SettingPresetPill pill(QStringLiteral("90 min"), {.monospaced = false});
         pill.resize(pill.sizeHint());
         pill.setSelected(selected);
         hover(pill, hovered);
@@ -61,7 +61,7 @@ private Q_SLOTS:
 
     void presetPillEasesOnScreenOnly()
     {
-        SettingPresetPill pill(QStringLiteral("30 min"), true);
+        SettingPresetPill pill(QStringLiteral("30 min"), {.monospaced = true});
         QCOMPARE(pill.selection().duration(), 140);
         QCOMPARE(pill.hover().transition().duration(), 120);
         // Monospaced: every digit and letter takes the same width.

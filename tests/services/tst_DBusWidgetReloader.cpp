@@ -4,7 +4,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-/// Stands in for the widget program, listening on its own connection.
+/// Listens as the widget program does, on a connection of its own.
 class ReloadListener final : public QObject
 {
     Q_OBJECT

@@ -47,7 +47,7 @@ private Q_SLOTS:
     {
         LoginItemService service(autostart(), QStringLiteral("/opt/ostrel app/bin/ostrel"));
         QVERIFY(!service.isEnabled());
-        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QVERIFY(service.setEnabled(true));
         QVERIFY(service.isEnabled());
 
         QFile entry(service.entryPath());
@@ -57,11 +57,11 @@ private Q_SLOTS:
         QVERIFY(text.contains(QStringLiteral("\nType=Application\n")));
         QVERIFY(text.contains(QStringLiteral("\nExec=\"/opt/ostrel app/bin/ostrel\"\n")));
 
-        QCOMPARE(service.setEnabled(false), std::nullopt);
+        QVERIFY(service.setEnabled(false));
         QVERIFY(!QFile::exists(service.entryPath()));
         QVERIFY(!service.isEnabled());
         // Disabling what is not there succeeds.
-        QCOMPARE(service.setEnabled(false), std::nullopt);
+        QVERIFY(service.setEnabled(false));
     }
 
     void launchedProgram_data()
@@ -95,7 +95,7 @@ private Q_SLOTS:
     {
         // This test runs from the build tree, where nothing is installed.
         LoginItemService service(autostart());
-        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QVERIFY(service.setEnabled(true));
         QFile entry(service.entryPath());
         QVERIFY(entry.open(QIODevice::ReadOnly | QIODevice::Text));
         const QString text = QString::fromUtf8(entry.readAll());
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
         LoginItemService service(autostart(), program);
-        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QVERIFY(service.setEnabled(true));
         QProcess validator;
         validator.start(validate, {service.entryPath()});
         QVERIFY(validator.waitForFinished());
@@ -175,7 +175,7 @@ private Q_SLOTS:
         QCOMPARE(service.isEnabled(), enabled);
 
         // Enabling again replaces a hidden entry.
-        QCOMPARE(service.setEnabled(true), std::nullopt);
+        QVERIFY(service.setEnabled(true));
         QVERIFY(service.isEnabled());
     }
 
@@ -185,11 +185,12 @@ private Q_SLOTS:
         writeFile(autostart(), "in the way");
         LoginItemService service(autostart());
 
-        const std::optional<QString> error = service.setEnabled(true);
-        QVERIFY(error);
-        QVERIFY(!error->isEmpty());
+        const SaveResult changed = service.setEnabled(true);
+        QVERIFY(!changed);
+        QVERIFY(!changed.error().isEmpty());
         QVERIFY(!service.isEnabled());
-        QCOMPARE(error, QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
+        QCOMPARE(changed.error(),
+                 QString::fromStdString(std::make_error_code(std::errc::not_a_directory).message()));
     }
 
     void anEntryThatCannotBeRemovedGivesTheSystemsError()
@@ -197,9 +198,9 @@ private Q_SLOTS:
         LoginItemService service(autostart());
         // A non-empty folder in the entry's place cannot be removed as a file.
         QVERIFY(QDir().mkpath(service.entryPath() + QStringLiteral("/inside")));
-        const std::optional<QString> error = service.setEnabled(false);
-        QVERIFY(error);
-        QVERIFY(!error->isEmpty());
+        const SaveResult changed = service.setEnabled(false);
+        QVERIFY(!changed);
+        QVERIFY(!changed.error().isEmpty());
     }
 };
 

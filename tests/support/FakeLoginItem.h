@@ -2,6 +2,9 @@
 
 #include "LoginItem.h"
 
+#include <QString>
+#include <optional>
+
 struct LoginItemRecord
 {
     bool enabled = false;
@@ -15,13 +18,13 @@ class FakeLoginItem final : public LoginItem
 public:
     explicit FakeLoginItem(LoginItemRecord &record) : m_record(record) {}
 
-    std::optional<QString> setEnabled(bool enabled) override
+    SaveResult setEnabled(bool enabled) override
     {
         ++m_record.changes;
         if (m_record.failure)
-            return m_record.failure;
+            return SaveResult::failure(*m_record.failure);
         m_record.enabled = enabled;
-        return std::nullopt;
+        return SaveResult::success();
     }
     bool isEnabled() const override { return m_record.enabled; }
 

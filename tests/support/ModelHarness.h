@@ -67,11 +67,11 @@ public:
 
     void writeSettings(const AppSettings &settings) const
     {
-        QVERIFY(!SettingsPersistence::save(settings, settingsPath()));
+        QVERIFY(SettingsPersistence::save(settings, settingsPath()));
     }
     void writeHistory(const QList<BreakSession> &sessions) const
     {
-        QVERIFY(!BreakLog::save(sessions, historyPath()));
+        QVERIFY(BreakLog::save(sessions, historyPath()));
     }
 
     /// A five-minute breath break from `start` for the history: whole, or ended 42 s in.

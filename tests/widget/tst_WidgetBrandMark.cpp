@@ -29,7 +29,7 @@ void tst_WidgetBrandMark::drawsTheApplicationsArtwork_data()
 }
 
 /// The mark is the shape of the "MenuBarIcon" artwork of the source tree, pixel for pixel, in
-/// the accent colour: not the dotted circle that stands in when the artwork is missing.
+/// the accent colour: not the dotted circle drawn when the artwork is missing.
 void tst_WidgetBrandMark::drawsTheApplicationsArtwork()
 {
     QFETCH(qreal, size);

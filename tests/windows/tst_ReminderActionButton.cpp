@@ -62,7 +62,7 @@ void tst_ReminderActionButton::looks()
     QFETCH(QColor, outline);
 
     Theme::setDark(dark);
-    ReminderActionButton button(QStringLiteral("Start break"), primary);
+    ReminderActionButton button(QStringLiteral("Start break"), {.primary = primary});
     button.resize(button.sizeHint());
     settleHover(button, hovered);
     const QImage image = Pixels::render(button);
@@ -90,7 +90,7 @@ void tst_ReminderActionButton::size()
 {
     QFETCH(QString, title);
     QFETCH(bool, atMinimumWidth);
-    ReminderActionButton button(title, false);
+    ReminderActionButton button(title, {.primary = false});
     const QSize hint = button.sizeHint();
     QCOMPARE(hint.height(), int(ReminderActionButton::minimumHeight));
     if (atMinimumWidth) {

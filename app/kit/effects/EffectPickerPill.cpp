@@ -8,7 +8,7 @@
 
 EffectPickerPill::EffectPickerPill(const QString &symbol, const QString &title, QWidget *parent)
     // A plain button: no pressed look of its own.
-    : KitButton(hoverDurationMs, 0, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs}, parent)
     , m_symbol{symbol, symbolSize, spacing, false}
     , m_selection(selectionDurationMs)
 {

@@ -40,7 +40,7 @@ ReminderEffectPicker::ReminderEffectPicker(ReminderEffectState *state, AppLangua
     , m_state(state)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    new WidgetShadow(this, Theme::cardShadow, -1, shadowBlur, QPointF(0, shadowOffset));
+    new WidgetShadow(this, Theme::cardShadow, {.blurRadius = shadowBlur, .offset = QPointF(0, shadowOffset)});
 
     auto *row = new QHBoxLayout(this);
     const int margin = int(inset);

@@ -27,7 +27,7 @@ CardLook look(qreal hover)
 } // namespace
 
 AboutWebsiteCard::AboutWebsiteCard(const QUrl &url, QWidget *parent)
-    : KitButton(hoverDurationMs, hoverDurationMs, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = hoverDurationMs}, parent)
     , m_url(url)
     , m_title(new ThemedLabel(QString(), Theme::font(titleSize, QFont::Medium), Theme::ink))
     , m_description(new ThemedLabel(QString(), Theme::font(descriptionSize), Theme::secondary))

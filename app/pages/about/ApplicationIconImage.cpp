@@ -8,10 +8,10 @@
 #include <QPainterPath>
 #include <cmath>
 
-ApplicationIconImage::ApplicationIconImage(qreal side, qreal cornerRadius, QWidget *parent)
+ApplicationIconImage::ApplicationIconImage(Options options, QWidget *parent)
     : QWidget(parent)
-    , m_side(side)
-    , m_cornerRadius(cornerRadius)
+    , m_side(options.side)
+    , m_cornerRadius(options.cornerRadius)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

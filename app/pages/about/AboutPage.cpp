@@ -101,11 +101,12 @@ QWidget *AboutPage::buildIdentityCard()
     names->addWidget(m_tagline);
     names->addWidget(m_version);
 
-    auto *card = new QuietCard(identityPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = identityPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("identityCard"));
     auto *row = new QHBoxLayout;
     row->setSpacing(identitySpacing);
-    row->addWidget(new ApplicationIconImage(iconSide, iconCornerRadius), 0, Qt::AlignVCenter);
+    row->addWidget(new ApplicationIconImage({.side = iconSide, .cornerRadius = iconCornerRadius}), 0,
+                   Qt::AlignVCenter);
     row->addLayout(names);
     row->addStretch(1);
     row->setAlignment(names, Qt::AlignVCenter);
@@ -120,7 +121,7 @@ QWidget *AboutPage::buildDescriptionCard()
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setWordWrap(true);
     m_description->setLineSpacing(descriptionLineSpacing);
-    auto *card = new QuietCard(cardPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = cardPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("descriptionCard"));
     card->contentLayout()->setSpacing(descriptionSpacing);
     card->contentLayout()->addWidget(m_introTitle);
@@ -131,7 +132,7 @@ QWidget *AboutPage::buildDescriptionCard()
 QWidget *AboutPage::buildFeaturesCard()
 {
     m_featuresTitle = new SectionTitle(QString());
-    auto *card = new QuietCard(cardPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = cardPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("featuresCard"));
     card->contentLayout()->setSpacing(featuresSpacing);
     card->contentLayout()->addWidget(m_featuresTitle);

@@ -61,7 +61,7 @@ SettingsPage::SettingsPage(AppModel &model, QWidget *parent)
 
 QWidget *SettingsPage::card(QWidget *content) const
 {
-    return QuietCard::wrap(content, cardPadding, cardCornerRadius);
+    return QuietCard::wrap(content, {.padding = cardPadding, .cornerRadius = cardCornerRadius});
 }
 
 QWidget *SettingsPage::buildAppearanceRow()

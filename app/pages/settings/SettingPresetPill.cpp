@@ -11,12 +11,12 @@ namespace {
 constexpr int pressDurationMs = 0;
 } // namespace
 
-SettingPresetPill::SettingPresetPill(const QString &title, bool monospaced, QWidget *parent)
-    : KitButton(hoverDurationMs, pressDurationMs, parent)
+SettingPresetPill::SettingPresetPill(const QString &title, Options options, QWidget *parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs, .pressDurationMs = pressDurationMs}, parent)
     , m_selection(selectionDurationMs)
 {
     setText(title);
-    QFont font = monospaced ? Theme::mono() : Theme::font(int(fontSize));
+    QFont font = options.monospaced ? Theme::mono() : Theme::font(int(fontSize));
     font.setPixelSize(int(fontSize));
     font.setWeight(QFont::Medium);
     setFont(font);

@@ -20,7 +20,7 @@
 
 namespace {
 constexpr int timelineCardSpacing = 18;
-// A stack's default spacing.
+// Between the timeline's title and its legend.
 constexpr int headRowSpacing = 8;
 constexpr int completedCardSpacing = 14;
 constexpr int completedRowSpacing = 8;
@@ -46,7 +46,7 @@ QFont nextTimeFont()
 
 QuietCard *card(qreal padding, int spacing)
 {
-    auto *card = new QuietCard(padding, SchedulePage::cardCornerRadius);
+    auto *card = new QuietCard({.padding = padding, .cornerRadius = SchedulePage::cardCornerRadius});
     card->contentLayout()->setSpacing(spacing);
     return card;
 }
@@ -73,7 +73,7 @@ SchedulePage::SchedulePage(AppModel &model, QWidget *parent)
     PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
-    m_header->setTrailing(new StatusPill(dayText(), false));
+    m_header->setTrailing(new StatusPill(dayText(), {.active = false}));
     container->contentLayout()->addWidget(m_header);
 
     auto *column = new QWidget;

@@ -56,9 +56,9 @@ QString RestPage::text(QStringView key) const
 
 QWidget *RestPage::buildHeaderTrailing()
 {
-    m_status = new StatusPill(QString(), false);
+    m_status = new StatusPill(QString(), {.active = false});
     m_status->setObjectName(QStringLiteral("status"));
-    m_enterFullScreen = new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::tinted, 7, 12);
+    m_enterFullScreen = new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::tinted});
     m_enterFullScreen->setObjectName(QStringLiteral("enterFullScreen"));
     m_enterFullScreen->setSymbol(QStringLiteral("arrow.up.left.and.arrow.down.right"));
     connect(m_enterFullScreen, &QAbstractButton::clicked, &m_model, &AppModel::enterFullScreenRest);
@@ -106,7 +106,7 @@ QWidget *RestPage::buildDialCard()
     controls->addWidget(m_end, 0, Qt::AlignVCenter);
     controls->addStretch(1);
 
-    auto *card = new QuietCard(dialCardPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = dialCardPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("dialCard"));
     QVBoxLayout *content = card->contentLayout();
     content->setSpacing(dialCardSpacing);
@@ -156,7 +156,7 @@ QWidget *RestPage::buildPracticeCard()
     practice->addWidget(m_practiceSymbol, 0, Qt::AlignVCenter);
     practice->addLayout(names, 1);
 
-    auto *card = new QuietCard(sideCardPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = sideCardPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("practiceCard"));
     QVBoxLayout *content = card->contentLayout();
     content->setSpacing(practiceCardSpacing);
@@ -178,7 +178,7 @@ QWidget *RestPage::buildStopCard()
         tips->addWidget(tip);
     }
 
-    auto *card = new QuietCard(sideCardPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = sideCardPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("stopCard"));
     QVBoxLayout *content = card->contentLayout();
     content->setSpacing(stopCardSpacing);

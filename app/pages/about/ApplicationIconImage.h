@@ -10,7 +10,12 @@ class ApplicationIconImage final : public QWidget
     Q_DISABLE_COPY_MOVE(ApplicationIconImage)
 
 public:
-    ApplicationIconImage(qreal side, qreal cornerRadius, QWidget *parent = nullptr);
+    struct Options
+    {
+        qreal side = 0;
+        qreal cornerRadius = 0;
+    };
+    explicit ApplicationIconImage(Options options, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

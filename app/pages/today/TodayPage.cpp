@@ -60,7 +60,8 @@ QFont clockFont()
     return PageFonts::monospaced(13, QFont::Medium);
 }
 
-/// A stack puts its spacing on both sides of a spacer, a box layout on neither.
+/// A spacer with the layout's spacing on both of its sides: the layout puts one, the spacer holds
+/// the other.
 void addSpacer(QBoxLayout *layout, int minimum)
 {
     layout->addSpacerItem(
@@ -69,7 +70,7 @@ void addSpacer(QBoxLayout *layout, int minimum)
 
 QuietCard *card(qreal padding, int spacing)
 {
-    auto *card = new QuietCard(padding, TodayPage::cardCornerRadius);
+    auto *card = new QuietCard({.padding = padding, .cornerRadius = TodayPage::cardCornerRadius});
     card->contentLayout()->setSpacing(spacing);
     return card;
 }
@@ -93,7 +94,7 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     PageContainer *container = PageLayout::frame(this, maxContentWidth, spacing);
 
     m_header = new PageHeader({}, {}, {});
-    m_statusPill = new StatusPill({}, false);
+    m_statusPill = new StatusPill({}, {.active = false});
     m_statusPill->setObjectName(QStringLiteral("statusPill"));
     m_header->setTrailing(m_statusPill);
     container->contentLayout()->addWidget(m_header);
@@ -194,7 +195,7 @@ QWidget *TodayPage::buildNextBreakCard()
     m_reminderStatus = new ThemedLabel({}, Theme::font(12), Theme::secondary);
     m_reminderStatus->setObjectName(QStringLiteral("reminderStatus"));
     m_reminderStatus->setWordWrap(true);
-    m_resetButton = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::subtle, 5, 10);
+    m_resetButton = new QuietCapsuleButton({}, {.verticalPadding = 5, .horizontalPadding = 10});
     m_resetButton->setObjectName(QStringLiteral("resetButton"));
     m_resetButton->setSymbol(QStringLiteral("arrow.counterclockwise"));
     m_resetButton->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -215,9 +216,9 @@ QWidget *TodayPage::buildRhythmCard()
     auto *row = new QHBoxLayout(figures);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_breaks = new StatBlock({}, {}, 0);
+    m_breaks = new StatBlock({.leadingInset = 0});
     m_breaks->setObjectName(QStringLiteral("breaks"));
-    m_minutes = new StatBlock({}, {}, minutesInset);
+    m_minutes = new StatBlock({.leadingInset = minutesInset});
     m_minutes->setObjectName(QStringLiteral("minutes"));
     row->addWidget(m_breaks, 1, Qt::AlignVCenter);
     row->addWidget(new FilledRule(rhythmDividerSize, Theme::line), 0, Qt::AlignVCenter);
@@ -256,7 +257,9 @@ QWidget *TodayPage::buildPracticeCard()
     m_practiceGuidance->setLineSpacing(practiceGuidanceLineSpacing);
     layout->addWidget(m_practiceGuidance);
 
-    m_changePractice = new QuietCapsuleButton({}, QuietCapsuleButton::Emphasis::tinted, 5, 11);
+    m_changePractice = new QuietCapsuleButton(
+        {},
+        {.emphasis = QuietCapsuleButton::Emphasis::tinted, .verticalPadding = 5, .horizontalPadding = 11});
     m_changePractice->setObjectName(QStringLiteral("changePractice"));
     m_changePractice->setSymbol(QStringLiteral("chevron.right"),
                                 QuietCapsuleButton::SymbolPlacement::trailing, 10);

@@ -12,7 +12,7 @@ StartupCard::StartupCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_title(new SectionTitle(QString()))
-    , m_toggle(new SettingToggleRow(QString(), QString(), model.settings().launchAtLogin))
+    , m_toggle(new SettingToggleRow(QString(), QString(), {.isOn = model.settings().launchAtLogin}))
     , m_bannerBox(new QWidget)
     , m_banner(new QuietNoticeBanner(QStringLiteral("exclamationmark.circle"), QString()))
 {

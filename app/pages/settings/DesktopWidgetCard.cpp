@@ -16,7 +16,7 @@ DesktopWidgetCard::DesktopWidgetCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_title(new SectionTitle(QString(), QString()))
-    , m_toggle(new SettingToggleRow(QString(), QString(), model.settings().desktopWidgetEnabled))
+    , m_toggle(new SettingToggleRow(QString(), QString(), {.isOn = model.settings().desktopWidgetEnabled}))
     , m_instructions(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
 {
     m_toggle->setObjectName(QStringLiteral("desktopWidgetToggle"));

@@ -5,14 +5,14 @@
 
 #include <QVBoxLayout>
 
-StatBlock::StatBlock(const QString &value, const QString &label, int leadingInset, QWidget *parent)
+StatBlock::StatBlock(Options options, QWidget *parent)
     : QWidget(parent)
-    , m_value(new ThemedLabel(value, PageFonts::monospaced(valueSize, QFont::Light), Theme::ink))
-    , m_label(new ThemedLabel(label, Theme::font(labelSize), Theme::secondary))
+    , m_value(new ThemedLabel(QString(), PageFonts::monospaced(valueSize, QFont::Light), Theme::ink))
+    , m_label(new ThemedLabel(QString(), Theme::font(labelSize), Theme::secondary))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(leadingInset, 0, 0, 0);
+    layout->setContentsMargins(options.leadingInset, 0, 0, 0);
     layout->setSpacing(spacing);
     layout->addWidget(m_value);
     layout->addWidget(m_label);

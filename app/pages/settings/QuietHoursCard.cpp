@@ -21,13 +21,15 @@ QuietHoursCard::QuietHoursCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_title(new SectionTitle(QString()))
-    , m_toggle(new SettingToggleRow(QString(), QString(), model.settings().quietHoursEnabled))
+    , m_toggle(new SettingToggleRow(QString(), QString(), {.isOn = model.settings().quietHoursEnabled}))
     , m_detail(new QWidget)
     , m_detailEffect(new QGraphicsOpacityEffect(m_detail))
     , m_fade(fadeDurationMs)
     , m_presetsTitle(new ThemedLabel(QString(), Theme::font(13, QFont::Medium), Theme::ink))
     , m_customTitle(new ThemedLabel(QString(), Theme::font(13, QFont::Medium), Theme::ink))
-    , m_add(new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::tinted, 5, 11))
+    , m_add(new QuietCapsuleButton(
+          QString(),
+          {.emphasis = QuietCapsuleButton::Emphasis::tinted, .verticalPadding = 5, .horizontalPadding = 11}))
     , m_empty(new QWidget)
     , m_emptyText(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
     , m_rowsBox(new QWidget)
@@ -44,7 +46,7 @@ QuietHoursCard::QuietHoursCard(AppModel &model, QWidget *parent)
     pills->setSpacing(pillSpacing);
     const QList<QuietHours> &presets = QuietHours::presets();
     for (qsizetype i = 0; i < presets.size(); ++i) {
-        auto *pill = new SettingPresetPill(presets[i].display(), true);
+        auto *pill = new SettingPresetPill(presets[i].display(), {.monospaced = true});
         pill->setObjectName(QStringLiteral("quietPresetPill%1").arg(i));
         connect(pill, &QAbstractButton::clicked, this, [this, i] { m_model.selectQuietHoursPreset(i); });
         pills->addWidget(pill);

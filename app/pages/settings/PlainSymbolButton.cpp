@@ -14,7 +14,7 @@ constexpr qreal hitMargin = 2;
 } // namespace
 
 PlainSymbolButton::PlainSymbolButton(const QString &symbol, qreal pixelSize, QWidget *parent)
-    : KitButton(noEasingMs, noEasingMs, parent)
+    : KitButton({.hoverDurationMs = noEasingMs, .pressDurationMs = noEasingMs}, parent)
     , m_symbol(symbol)
     , m_pixelSize(pixelSize)
 {

@@ -34,7 +34,7 @@ void BaselineRow::addWidget(QWidget *widget, qreal baseline, int stretch)
 
 void BaselineRow::addStretch(int minimum)
 {
-    // A box layout puts no spacing beside an empty item; a stack puts it on both sides.
+    // The row's spacing on both sides of the stretch: the layout puts one, the stretch holds the other.
     m_layout->addSpacerItem(
         new QSpacerItem(minimum + m_layout->spacing(), 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
 }

@@ -22,7 +22,7 @@ QFont tagFont()
 
 RestEventMarker::RestEventMarker(const ScheduleTimeline::RestEvent &event, AppLanguage language,
                                  QWidget *parent)
-    : KitButton(hoverDurationMs, 0, parent)
+    : KitButton({.hoverDurationMs = hoverDurationMs}, parent)
     , m_event(event)
     , m_language(language)
 {

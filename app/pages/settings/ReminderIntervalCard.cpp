@@ -18,7 +18,7 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_title(new SectionTitle(QString(), QString()))
-    , m_testReminder(new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::tinted, 7, 12))
+    , m_testReminder(new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::tinted}))
     , m_customTitle(new ThemedLabel(QString(), Theme::font(13, QFont::Medium), Theme::ink))
     // Monospaced, so the text keeps its width as the digits change.
     , m_stepperLabel(new ThemedLabel(QString(), PageFonts::monospaced(13, QFont::Medium), Theme::ink))
@@ -40,7 +40,7 @@ ReminderIntervalCard::ReminderIntervalCard(AppModel &model, QWidget *parent)
     auto *pills = new QHBoxLayout;
     pills->setSpacing(pillSpacing);
     for (const qint64 minutes : presets) {
-        auto *pill = new SettingPresetPill(QString(), false);
+        auto *pill = new SettingPresetPill(QString(), {.monospaced = false});
         pill->setObjectName(QStringLiteral("intervalPill%1").arg(minutes));
         // Also when already selected: the call saves and restarts the countdown from now.
         connect(pill, &QAbstractButton::clicked, this,

@@ -11,7 +11,13 @@ class StatBlock final : public QWidget
     Q_DISABLE_COPY_MOVE(StatBlock)
 
 public:
-    StatBlock(const QString &value, const QString &label, int leadingInset, QWidget *parent = nullptr);
+    struct Options
+    {
+        /// Before the figure and its caption, in pixels.
+        int leadingInset = 0;
+    };
+    /// Shows no figure and no caption until they are set.
+    explicit StatBlock(Options options, QWidget *parent = nullptr);
 
     QString value() const;
     void setValue(const QString &value);

@@ -26,7 +26,7 @@ QString practiceText(const Practice &practice, const char *field, AppLanguage la
 } // namespace
 
 PracticeOptionRow::PracticeOptionRow(const Practice &practice, QWidget *parent)
-    : KitButton(transitionMs, transitionMs, parent)
+    : KitButton({.hoverDurationMs = transitionMs, .pressDurationMs = transitionMs}, parent)
     , m_practice(practice)
     , m_selection(transitionMs)
 {

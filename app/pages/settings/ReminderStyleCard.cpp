@@ -18,14 +18,16 @@ ReminderStyleCard::ReminderStyleCard(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_title(new SectionTitle(QString()))
-    , m_reminders(new SettingToggleRow(QString(), QString(), model.settings().remindersEnabled))
-    , m_fullScreen(new SettingToggleRow(QString(), QString(), model.settings().fullScreenReminderEnabled))
+    , m_reminders(new SettingToggleRow(QString(), QString(), {.isOn = model.settings().remindersEnabled}))
+    , m_fullScreen(
+          new SettingToggleRow(QString(), QString(), {.isOn = model.settings().fullScreenReminderEnabled}))
     , m_fullScreenEffect(new QGraphicsOpacityEffect(m_fullScreen))
-    , m_sound(new SettingToggleRow(QString(), QString(), model.settings().soundEnabled))
+    , m_sound(new SettingToggleRow(QString(), QString(), {.isOn = model.settings().soundEnabled}))
     , m_permissionTitle(new ThemedLabel(QString(), Theme::font(14, QFont::Medium), Theme::ink))
     , m_statusDot(new StatusDot(statusDotSize, Theme::secondary))
     , m_statusText(new ThemedLabel(QString(), Theme::font(12), Theme::secondary))
-    , m_testNotification(new QuietCapsuleButton(QString(), QuietCapsuleButton::Emphasis::subtle, 7, 12))
+    , m_testNotification(
+          new QuietCapsuleButton(QString(), {.emphasis = QuietCapsuleButton::Emphasis::subtle}))
 {
     m_reminders->setObjectName(QStringLiteral("remindersToggle"));
     m_fullScreen->setObjectName(QStringLiteral("fullScreenToggle"));

@@ -9,7 +9,7 @@ namespace PageLayout {
 
 PageContainer *frame(QWidget *page, qreal maxWidth, qreal spacing)
 {
-    auto *container = new PageContainer(maxWidth, spacing);
+    auto *container = new PageContainer({.maxWidth = maxWidth, .spacing = spacing});
     stack(page, 0)->addWidget(container);
     return container;
 }

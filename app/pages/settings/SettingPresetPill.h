@@ -11,7 +11,12 @@ class SettingPresetPill final : public KitButton
     Q_DISABLE_COPY_MOVE(SettingPresetPill)
 
 public:
-    SettingPresetPill(const QString &title, bool monospaced, QWidget *parent = nullptr);
+    /// `monospaced` sets the title in the monospaced face, for times.
+    struct Options
+    {
+        bool monospaced = false;
+    };
+    SettingPresetPill(const QString &title, Options options, QWidget *parent = nullptr);
 
     bool isSelected() const { return m_selection.isOn(); }
     /// Eases to the new look while on screen; before that it takes it at once.

@@ -32,7 +32,7 @@ PracticePage::PracticePage(AppModel &model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
     , m_header(new PageHeader(QString(), QString(), QString()))
-    , m_status(new StatusPill(QString(), false))
+    , m_status(new StatusPill(QString(), {.active = false}))
 {
     m_status->setObjectName(QStringLiteral("status"));
     m_header->setTrailing(m_status);
@@ -53,7 +53,7 @@ QString PracticePage::text(QStringView key) const
 
 QWidget *PracticePage::buildListCard()
 {
-    auto *card = new QuietCard(listPadding, cardCornerRadius);
+    auto *card = new QuietCard({.padding = listPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("listCard"));
     card->setFixedWidth(listWidth);
     QVBoxLayout *content = card->contentLayout();
@@ -118,13 +118,13 @@ QWidget *PracticePage::buildDetailCard()
     layout->addLayout(names);
     layout->addWidget(new QuietDivider);
     layout->addWidget(m_instructions);
-    // A spacer takes no spacing of its own in a box layout; the stack's spacing after the
-    // instructions is part of the gap before the button.
+    // The detail's spacing on both sides of the gap before the button: the layout puts one, the
+    // spacer holds the other.
     layout->addItem(
         new QSpacerItem(0, detailSpacing + minimumButtonGap, QSizePolicy::Minimum, QSizePolicy::Expanding));
     layout->addWidget(m_start);
 
-    auto *card = QuietCard::wrap(detail, detailPadding, cardCornerRadius);
+    auto *card = QuietCard::wrap(detail, {.padding = detailPadding, .cornerRadius = cardCornerRadius});
     card->setObjectName(QStringLiteral("detailCard"));
     return card;
 }
