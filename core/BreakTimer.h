@@ -10,7 +10,7 @@
 
 /// Counts one break down from a fixed deadline, so late ticks never make it drift.
 /// Emits changed() once for every assignment to its state, equal value or not.
-class BreakTimer : public QObject
+class BreakTimer final : public QObject
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(BreakTimer)

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the core and state tests with AddressSanitizer and UndefinedBehaviorSanitizer into
+# Builds the core, model and services tests with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-sanitize/ (or $OSTREL_SANITIZE_BUILD_DIR), only what they need, and runs them.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -7,7 +7,7 @@ build=${OSTREL_SANITIZE_BUILD_DIR:-$root/build-sanitize}
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DOSTREL_SANITIZE=ON \
     -DOSTREL_WERROR="${OSTREL_WERROR:-OFF}" >/dev/null
-folders=("$build/tests/core" "$build/tests/state")
+folders=("$build/tests/core" "$build/tests/model" "$build/tests/services")
 # Each test is named after the executable it runs.
 targets=()
 for folder in "${folders[@]}"; do

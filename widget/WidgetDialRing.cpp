@@ -1,7 +1,8 @@
 #include "WidgetDialRing.h"
 
+#include "Painting.h"
+
 #include <QPainterPath>
-#include <QtMath>
 #include <cmath>
 
 namespace {
@@ -14,19 +15,13 @@ bool isMajor(int tick)
     return tick % 5 == 0;
 }
 
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = qDegreesToRadians(degrees);
-    return centre + QPointF(radius * std::cos(radians), radius * std::sin(radians));
-}
-
 void drawTick(QPainter &painter, const WidgetDialRing::Geometry &ring, int tick, const QColor &color, qreal width)
 {
     const qreal length = isMajor(tick) ? ring.majorLength : ring.minorLength;
     const qreal angle = 6.0 * tick - 90.0;
     painter.setPen(QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-    painter.drawLine(onCircle(ring.centre, ring.outerRadius - length, angle),
-                     onCircle(ring.centre, ring.outerRadius, angle));
+    painter.drawLine(Painting::onCircle(ring.centre, ring.outerRadius - length, angle),
+                     Painting::onCircle(ring.centre, ring.outerRadius, angle));
 }
 } // namespace
 
@@ -97,7 +92,7 @@ void WidgetDialRing::paintProgress(QPainter &painter, const Geometry &ring, doub
     }
 
     const qreal end = 360.0 * p - 90.0;
-    const QPointF endPoint = onCircle(ring.centre, ring.innerRadius, end);
+    const QPointF endPoint = Painting::onCircle(ring.centre, ring.innerRadius, end);
     painter.setPen(Qt::NoPen);
     if (p > arcThreshold) {
         // Qt turns positive angles counter-clockwise from three o'clock, so the top is +90 and a

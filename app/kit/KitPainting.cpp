@@ -19,19 +19,6 @@ qreal symbolRoom(const QString &text, const SideSymbol &symbol)
 
 } // namespace
 
-QColor mix(const QColor &from, const QColor &to, qreal amount)
-{
-    const qreal t = std::clamp(amount, 0.0, 1.0);
-    const qreal alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * t;
-    if (alpha <= 0)
-        return QColor::fromRgbF(0, 0, 0, 0);
-    const auto channel = [&](float a, float b) {
-        return float((a * from.alphaF() + (b * to.alphaF() - a * from.alphaF()) * t) / alpha);
-    };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), float(alpha));
-}
-
 QPainterPath roundedPath(const QRectF &rect, qreal radius)
 {
     const qreal r = radius < 0 ? std::min(rect.width(), rect.height()) / 2 : radius;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Painting.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -10,9 +12,8 @@
 /// Drawing steps the painted widgets share.
 namespace KitPainting {
 
-/// `from` blended towards `to` by `amount` (0…1), interpolated with premultiplied alpha so a fade
-/// to a transparent colour does not darken.
-QColor mix(const QColor &from, const QColor &to, qreal amount);
+/// The blend both programs share, under the name the kit's painters call it by.
+using Painting::mix;
 
 /// A rounded rectangle (`radius` < 0: a capsule, radius half the shorter side).
 QPainterPath roundedPath(const QRectF &rect, qreal radius);

@@ -4,6 +4,7 @@
 #include "FrameClock.h"
 #include "KitPainting.h"
 #include "Localization.h"
+#include "Painting.h"
 #include "ScreenCovers.h"
 #include "Theme.h"
 
@@ -64,12 +65,6 @@ QFont sizedFont(QFont font, qreal pixelSize, QFont::Weight weight, qreal letterS
     return font;
 }
 
-QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
-{
-    const qreal radians = degrees * std::numbers::pi / 180;
-    return centre + QPointF(radius * std::cos(radians), radius * std::sin(radians));
-}
-
 void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, int completedTicks)
 {
     // One stroke per colour and width rather than one per tick: four batches at most.
@@ -91,8 +86,8 @@ void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, int comp
         const qreal length = isMajor ? geometry.majorTickLength : geometry.minorTickLength;
         const qreal angle = 6.0 * i - 90;
         batches[std::size_t((completed ? 2 : 0) + (isMajor ? 0 : 1))].lines.append(
-            QLineF(onCircle(geometry.centre, geometry.outerRadius - length, angle),
-                   onCircle(geometry.centre, geometry.outerRadius, angle)));
+            QLineF(Painting::onCircle(geometry.centre, geometry.outerRadius - length, angle),
+                   Painting::onCircle(geometry.centre, geometry.outerRadius, angle)));
     }
     QPen pen;
     pen.setCapStyle(Qt::RoundCap);
@@ -239,7 +234,7 @@ void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geo
     const qreal radius = started ? knobRadius : idleKnobRadius;
     painter.setPen(Qt::NoPen);
     painter.setBrush(started ? Theme::accent.resolve() : Theme::accent.resolve(idleKnobOpacity));
-    painter.drawEllipse(onCircle(geometry.centre, rho, 360 * progress - 90), radius, radius);
+    painter.drawEllipse(Painting::onCircle(geometry.centre, rho, 360 * progress - 90), radius, radius);
 }
 
 void paintText(QPainter &painter, const QRectF &frame, const QuietDial::Geometry &geometry, double remaining,

@@ -1,6 +1,7 @@
 #include "SidebarNavRow.h"
 
 #include "HoverState.h"
+#include "Painting.h"
 #include "Symbols.h"
 #include "Theme.h"
 
@@ -18,13 +19,6 @@ constexpr int minimumGap = 6;
 constexpr qreal dotDiameter = 6;
 constexpr qreal ringDiameter = 7;
 constexpr qreal ringLineWidth = 1.5;
-
-QColor mix(const QColor &from, const QColor &to, qreal amount)
-{
-    const auto channel = [amount](float a, float b) { return a + (b - a) * float(amount); };
-    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
-                            channel(from.blueF(), to.blueF()), channel(from.alphaF(), to.alphaF()));
-}
 
 /// A colour's own hue at no alpha, so fading from "clear" never passes through black.
 QColor clear(const QColor &color)
@@ -135,12 +129,14 @@ void SidebarNavRow::paintEvent(QPaintEvent *)
 
     const QColor softHover = Theme::softHover.resolve();
     const QColor accent = Theme::accent.resolve();
-    const QColor background = mix(mix(clear(softHover), softHover, hovered), accent, selected);
+    const QColor background =
+        Painting::mix(Painting::mix(clear(softHover), softHover, hovered), accent, selected);
     if (background.alpha() > 0)
         painter.fillPath(rowShape(bounds), background);
 
     const QColor foreground =
-        mix(mix(Theme::secondary.resolve(), Theme::ink.resolve(), hovered), Theme::app.resolve(), selected);
+        Painting::mix(Painting::mix(Theme::secondary.resolve(), Theme::ink.resolve(), hovered),
+                      Theme::app.resolve(), selected);
     const QRectF content =
         bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);
     const QRectF symbolFrame(content.left(), content.top(), symbolFrameWidth, content.height());
@@ -155,7 +151,7 @@ void SidebarNavRow::paintEvent(QPaintEvent *)
     const Marker shown = marker();
     if (shown == Marker::none)
         return;
-    const QColor markerColor = mix(accent, Theme::app.resolve(), selected);
+    const QColor markerColor = Painting::mix(accent, Theme::app.resolve(), selected);
     const qreal diameter = shown == Marker::dot ? dotDiameter : ringDiameter;
     const QRectF markerFrame(content.right() - diameter, content.center().y() - diameter / 2, diameter,
                              diameter);

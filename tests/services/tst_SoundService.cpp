@@ -29,7 +29,7 @@ class tst_SoundService final : public QObject
 private Q_SLOTS:
     void theBuildTreeHasTheSounds()
     {
-        // The test runs from build/tests/state, two folders below build/share/ostrel/Sounds.
+        // The test runs from build/tests/services, two folders below build/share/ostrel/Sounds.
         const QString folder = builtSounds();
         QVERIFY(!folder.isEmpty());
         QVERIFY(folder.endsWith(QStringLiteral("/share/ostrel/Sounds")));
