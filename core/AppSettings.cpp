@@ -35,8 +35,8 @@ AppSettings AppSettings::defaults()
 
 void AppSettings::normalize()
 {
-    if (reminderIntervalMinutes < minimumReminderIntervalMinutes
-        || reminderIntervalMinutes > maximumReminderIntervalMinutes)
+    if (reminderIntervalMinutes < minimumReminderIntervalMinutes ||
+        reminderIntervalMinutes > maximumReminderIntervalMinutes)
         reminderIntervalMinutes = defaultReminderIntervalMinutes;
     quietHoursPresetIndex = std::clamp<qint64>(quietHoursPresetIndex, 0, QuietHours::presets().size() - 1);
     if (quietHoursPeriods) {
@@ -44,8 +44,9 @@ void AppSettings::normalize()
             period.normalize();
     }
     const auto &practices = Practice::all();
-    const bool known = std::any_of(practices.cbegin(), practices.cend(),
-                                   [&](const Practice &practice) { return practice.id == selectedPracticeID; });
+    const bool known = std::any_of(practices.cbegin(), practices.cend(), [&](const Practice &practice) {
+        return practice.id == selectedPracticeID;
+    });
     if (!known)
         selectedPracticeID = practices.first().id;
 }

@@ -10,8 +10,7 @@ enum class AppLanguage { english, simplifiedChinese, traditionalChinese, japanes
 enum class ThemePreference { system, light, dark };
 enum class ReminderEffect { soundRipple, pixelPets, breathingAura, fireflies };
 
-template <>
-struct RawValues<AppLanguage>
+template <> struct RawValues<AppLanguage>
 {
     static constexpr std::array<std::pair<AppLanguage, const char *>, 5> table{{
         {AppLanguage::english, "en"},
@@ -22,8 +21,7 @@ struct RawValues<AppLanguage>
     }};
 };
 
-template <>
-struct RawValues<ThemePreference>
+template <> struct RawValues<ThemePreference>
 {
     static constexpr std::array<std::pair<ThemePreference, const char *>, 3> table{{
         {ThemePreference::system, "system"},
@@ -32,8 +30,7 @@ struct RawValues<ThemePreference>
     }};
 };
 
-template <>
-struct RawValues<ReminderEffect>
+template <> struct RawValues<ReminderEffect>
 {
     static constexpr std::array<std::pair<ReminderEffect, const char *>, 4> table{{
         {ReminderEffect::soundRipple, "sound-ripple"},

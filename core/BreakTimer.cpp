@@ -8,8 +8,7 @@ BreakTimer::BreakTimer(double duration, const Clock &clock, QObject *parent)
     , m_clock(clock)
     , m_duration(std::isnan(duration) ? 1.0 : std::max(duration, 1.0))
     , m_state{Phase::ready, m_duration}
-{
-}
+{}
 
 qint64 BreakTimer::remainingSeconds() const
 {
@@ -135,7 +134,8 @@ void BreakTimer::startTicker()
     m_ticker->setInterval(tickIntervalMs);
     // Each firing queues the update; the time is read when it runs, not when the timer fired.
     connect(m_ticker, &QTimer::timeout, this, [this] {
-        QMetaObject::invokeMethod(this, [this] { update(m_clock.now()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { update(m_clock.now()); }, Qt::QueuedConnection);
     });
     m_ticker->start();
 }

@@ -16,7 +16,9 @@ public:
     static constexpr double latestSeconds = 252423993600.0;
 
     constexpr Date() = default;
-    constexpr explicit Date(double secondsSinceReferenceDate) : m_seconds(secondsSinceReferenceDate) {}
+    constexpr explicit Date(double secondsSinceReferenceDate)
+        : m_seconds(secondsSinceReferenceDate)
+    {}
 
     static Date fromDateTime(const QDateTime &dateTime);
     /// The wall clock of this machine; code that must be testable reads a Clock instead.

@@ -195,8 +195,7 @@ std::optional<QJsonArray> ObjectReader::optionalArray(QStringView key)
     return value->toArray();
 }
 
-template <typename T>
-T ObjectReader::required(std::optional<T> value)
+template <typename T> T ObjectReader::required(std::optional<T> value)
 {
     if (!value) {
         fail();

@@ -26,7 +26,9 @@ QString fromUuid(const QUuid &uuid);
 class ObjectReader final
 {
 public:
-    explicit ObjectReader(const QJsonObject &object) : m_object(object) {}
+    explicit ObjectReader(const QJsonObject &object)
+        : m_object(object)
+    {}
 
     bool failed() const { return m_failed; }
     void fail() { m_failed = true; }
@@ -45,8 +47,7 @@ public:
 
 private:
     std::optional<QJsonValue> present(QStringView key) const;
-    template <typename T>
-    T required(std::optional<T> value);
+    template <typename T> T required(std::optional<T> value);
 
     QJsonObject m_object;
     bool m_failed = false;

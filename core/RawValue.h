@@ -7,11 +7,9 @@
 #include <utility>
 
 /// Enumerations stored as text: each one specializes RawValues with its cases in order.
-template <typename E>
-struct RawValues;
+template <typename E> struct RawValues;
 
-template <typename E>
-constexpr auto allCases()
+template <typename E> constexpr auto allCases()
 {
     constexpr auto &table = RawValues<E>::table;
     std::array<E, table.size()> cases{};
@@ -20,8 +18,7 @@ constexpr auto allCases()
     return cases;
 }
 
-template <typename E>
-QString rawValue(E value)
+template <typename E> QString rawValue(E value)
 {
     for (const auto &[candidate, text] : RawValues<E>::table) {
         if (candidate == value)
@@ -31,8 +28,7 @@ QString rawValue(E value)
 }
 
 /// Exact, case-sensitive match against the raw values; nothing for any other text.
-template <typename E>
-std::optional<E> fromRawValue(QStringView text)
+template <typename E> std::optional<E> fromRawValue(QStringView text)
 {
     for (const auto &[candidate, raw] : RawValues<E>::table) {
         if (text == QLatin1StringView(raw))

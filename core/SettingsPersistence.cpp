@@ -24,8 +24,7 @@ std::optional<QuietHoursPeriod> decodePeriod(const QJsonValue &value)
     return period;
 }
 
-template <typename E>
-E enumeration(Json::ObjectReader &reader, QStringView key, E fallback)
+template <typename E> E enumeration(Json::ObjectReader &reader, QStringView key, E fallback)
 {
     const auto text = reader.optionalText(key);
     return text ? fromRawValue<E>(*text).value_or(fallback) : fallback;
@@ -42,12 +41,14 @@ std::optional<AppSettings> decode(const QByteArray &bytes)
     const AppSettings defaults = AppSettings::defaults();
     Json::ObjectReader reader(document->object());
     AppSettings settings;
-    settings.desktopWidgetEnabled = reader.optionalBool(u"desktopWidgetEnabled").value_or(defaults.desktopWidgetEnabled);
+    settings.desktopWidgetEnabled =
+        reader.optionalBool(u"desktopWidgetEnabled").value_or(defaults.desktopWidgetEnabled);
     settings.fullScreenReminderEnabled =
         reader.optionalBool(u"fullScreenReminderEnabled").value_or(defaults.fullScreenReminderEnabled);
     settings.language = enumeration(reader, u"language", defaults.language);
     settings.launchAtLogin = reader.optionalBool(u"launchAtLogin").value_or(defaults.launchAtLogin);
-    settings.quietHoursEnabled = reader.optionalBool(u"quietHoursEnabled").value_or(defaults.quietHoursEnabled);
+    settings.quietHoursEnabled =
+        reader.optionalBool(u"quietHoursEnabled").value_or(defaults.quietHoursEnabled);
     if (const auto periods = reader.optionalArray(u"quietHoursPeriods")) {
         QList<QuietHoursPeriod> list;
         list.reserve(periods->size());
@@ -65,7 +66,8 @@ std::optional<AppSettings> decode(const QByteArray &bytes)
     settings.reminderIntervalMinutes =
         reader.optionalInteger(u"reminderIntervalMinutes").value_or(defaults.reminderIntervalMinutes);
     settings.remindersEnabled = reader.optionalBool(u"remindersEnabled").value_or(defaults.remindersEnabled);
-    settings.selectedPracticeID = reader.optionalText(u"selectedPracticeID").value_or(defaults.selectedPracticeID);
+    settings.selectedPracticeID =
+        reader.optionalText(u"selectedPracticeID").value_or(defaults.selectedPracticeID);
     settings.soundEnabled = reader.optionalBool(u"soundEnabled").value_or(defaults.soundEnabled);
     settings.themePreference = enumeration(reader, u"themePreference", defaults.themePreference);
     if (reader.failed())

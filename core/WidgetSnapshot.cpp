@@ -95,7 +95,8 @@ std::optional<WidgetSnapshot> WidgetSnapshot::fromJson(const QByteArray &bytes)
     snapshot.remindersEnabled = reader.requiredBool(u"remindersEnabled");
     snapshot.nextBreakDate = reader.optionalDate(u"nextBreakDate");
     snapshot.intervalMinutes = reader.requiredInteger(u"intervalMinutes");
-    snapshot.reminderDeferredByQuietHours = reader.optionalBool(u"reminderDeferredByQuietHours").value_or(false);
+    snapshot.reminderDeferredByQuietHours =
+        reader.optionalBool(u"reminderDeferredByQuietHours").value_or(false);
     if (const auto phase = reader.optionalText(u"breakPhase")) {
         snapshot.breakPhase = fromRawValue<BreakPhase>(*phase);
         if (!snapshot.breakPhase)

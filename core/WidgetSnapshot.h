@@ -42,8 +42,7 @@ struct WidgetSnapshot final
     bool operator==(const WidgetSnapshot &) const = default;
 };
 
-template <>
-struct RawValues<WidgetSnapshot::BreakPhase>
+template <> struct RawValues<WidgetSnapshot::BreakPhase>
 {
     static constexpr std::array<std::pair<WidgetSnapshot::BreakPhase, const char *>, 3> table{{
         {WidgetSnapshot::BreakPhase::running, "running"},

@@ -76,10 +76,10 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
     const qreal headerHeight = std::max({markSize, nameSize.height(), badgeSize.height()});
     const qreal statsHeight = std::max({todayHeight(device), ruleHeight, intervalHeight(device)});
 
-    const QList<Slot> lines = place(content.top(), content.height(), 0,
-                                    {fixed(headerHeight), spacer(dialTopSpacer), fixed(dialSize),
-                                     spacer(dialBottomSpacer), fixed(1), fixed(statsHeight + 2 * statsPadding),
-                                     fixed(cardHeight(device))});
+    const QList<Slot> lines =
+        place(content.top(), content.height(), 0,
+              {fixed(headerHeight), spacer(dialTopSpacer), fixed(dialSize), spacer(dialBottomSpacer),
+               fixed(1), fixed(statsHeight + 2 * statsPadding), fixed(cardHeight(device))});
 
     // Header: mark, name, status capsule.
     const qreal headerMiddle = lines[0].start + headerHeight / 2;
@@ -87,7 +87,8 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
                                      {fixed(markSize), compressible(nameSize.width()), spacer(headerGap),
                                       compressible(badgeSize.width())});
     WidgetBrandMark{markSize, theme}.paint(painter, inRow(header[0], headerMiddle, markSize));
-    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle, theme.ink());
+    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle,
+                     theme.ink());
     badge.paint(painter, inRow(header[3], headerMiddle, badgeSize.height()));
 
     const QRectF dial = inColumn(lines[2], content.left(), content.width());
@@ -97,11 +98,12 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
 
     // Statistics: today's numbers and the interval, two equal columns split by a rule.
     const qreal statsTop = lines[5].start + statsPadding;
-    const QList<Slot> stats = place(content.left(), content.width(), 0,
-                                    {spacer(), fixed(1 + 2 * rulePadding), spacer()});
+    const QList<Slot> stats =
+        place(content.left(), content.width(), 0, {spacer(), fixed(1 + 2 * rulePadding), spacer()});
     paintToday(painter, QRectF(stats[0].start, statsTop, stats[0].length, statsHeight));
-    painter.fillRect(QRectF(stats[1].start + rulePadding, statsTop + (statsHeight - ruleHeight) / 2, 1, ruleHeight),
-                     theme.line());
+    painter.fillRect(
+        QRectF(stats[1].start + rulePadding, statsTop + (statsHeight - ruleHeight) / 2, 1, ruleHeight),
+        theme.line());
     paintInterval(painter, QRectF(stats[2].start, statsTop, stats[2].length, statsHeight));
 
     paintCard(painter, inColumn(lines[6], content.left(), content.width()));
@@ -110,8 +112,8 @@ void LargeWidgetView::paint(QPainter &painter, const QRectF &rect) const
 qreal LargeWidgetView::todayHeight(const QPaintDevice &device) const
 {
     const QString caption = WidgetStrings::text(u"today", snapshot.language);
-    return WidgetText::size(caption, captionStyle, device).height() + columnSpacing
-           + WidgetText::size(QStringLiteral("0"), numberStyle, device).height();
+    return WidgetText::size(caption, captionStyle, device).height() + columnSpacing +
+           WidgetText::size(QStringLiteral("0"), numberStyle, device).height();
 }
 
 void LargeWidgetView::paintToday(QPainter &painter, const QRectF &rect) const
@@ -133,7 +135,8 @@ void LargeWidgetView::paintToday(QPainter &painter, const QRectF &rect) const
     const auto rowWidth = [&](qreal scale) {
         qreal width = rowSpacing * qreal(runs.size() - 1);
         for (const Run &run : runs)
-            width += WidgetText::size(run.text, scaled(run.style, scale), device).width() + 2 * run.sidePadding;
+            width +=
+                WidgetText::size(run.text, scaled(run.style, scale), device).width() + 2 * run.sidePadding;
         return width;
     };
     const qreal natural = rowWidth(1);
@@ -149,8 +152,8 @@ void LargeWidgetView::paintToday(QPainter &painter, const QRectF &rect) const
         const WidgetText::Style style = scaled(run.style, scale);
         const QSizeF size = WidgetText::size(run.text, style, device);
         const qreal runTop = baseline - WidgetText::ascent(style, device);
-        WidgetText::draw(painter, QRectF(x + run.sidePadding, runTop, size.width(), size.height()), run.text, style,
-                         run.color, Qt::AlignLeft | Qt::AlignTop);
+        WidgetText::draw(painter, QRectF(x + run.sidePadding, runTop, size.width(), size.height()), run.text,
+                         style, run.color, Qt::AlignLeft | Qt::AlignTop);
         x += size.width() + 2 * run.sidePadding + rowSpacing;
     }
     painter.restore();
@@ -159,8 +162,8 @@ void LargeWidgetView::paintToday(QPainter &painter, const QRectF &rect) const
 qreal LargeWidgetView::intervalHeight(const QPaintDevice &device) const
 {
     const QString interval = WidgetStrings::everyMinutes(snapshot.intervalMinutes, snapshot.language);
-    return std::max(WidgetText::size(QStringLiteral("0"), captionStyle, device).height(), moonSize) + columnSpacing
-           + WidgetText::size(interval, intervalStyle, device).height();
+    return std::max(WidgetText::size(QStringLiteral("0"), captionStyle, device).height(), moonSize) +
+           columnSpacing + WidgetText::size(interval, intervalStyle, device).height();
 }
 
 void LargeWidgetView::paintInterval(QPainter &painter, const QRectF &rect) const
@@ -174,23 +177,25 @@ void LargeWidgetView::paintInterval(QPainter &painter, const QRectF &rect) const
 
     QRectF captionRect(rect.left(), top, rect.width(), captionHeight);
     if (deferred) {
-        Symbols::paint(painter, QRectF(rect.left(), captionMiddle - moonSize / 2, moonSize, moonSize), u"moon.zzz",
-                       theme.accent(), moonSize);
+        Symbols::paint(painter, QRectF(rect.left(), captionMiddle - moonSize / 2, moonSize, moonSize),
+                       u"moon.zzz", theme.accent(), moonSize);
         captionRect.setLeft(rect.left() + moonSize + captionSpacing);
     }
-    WidgetText::draw(painter, captionRect, caption, captionStyle, deferred ? theme.accent() : theme.secondary());
+    WidgetText::draw(painter, captionRect, caption, captionStyle,
+                     deferred ? theme.accent() : theme.secondary());
 
     const QString interval = WidgetStrings::everyMinutes(snapshot.intervalMinutes, snapshot.language);
     const qreal intervalTop = top + captionHeight + columnSpacing;
-    WidgetText::draw(painter, QRectF(rect.left(), intervalTop, rect.width(), rect.bottom() - intervalTop), interval,
-                     intervalStyle, snapshot.remindersEnabled ? theme.ink() : theme.tertiary(),
+    WidgetText::draw(painter, QRectF(rect.left(), intervalTop, rect.width(), rect.bottom() - intervalTop),
+                     interval, intervalStyle, snapshot.remindersEnabled ? theme.ink() : theme.tertiary(),
                      Qt::AlignLeft | Qt::AlignTop, rowMinimumScale);
 }
 
 qreal LargeWidgetView::cardHeight(const QPaintDevice &device) const
 {
-    const qreal texts = WidgetText::size(QStringLiteral("0"), cardCaptionStyle, device).height() + cardTextSpacing
-                        + WidgetText::size(snapshot.practiceTitle, cardTitleStyle, device).height();
+    const qreal texts = WidgetText::size(QStringLiteral("0"), cardCaptionStyle, device).height() +
+                        cardTextSpacing +
+                        WidgetText::size(snapshot.practiceTitle, cardTitleStyle, device).height();
     return std::max(tileSize, texts) + 2 * cardVerticalPadding;
 }
 
@@ -218,9 +223,10 @@ void LargeWidgetView::paintCard(QPainter &painter, const QRectF &rect) const
     const QSizeF titleSize = WidgetText::size(title, cardTitleStyle, device);
     const QSizeF lengthSize = WidgetText::size(length, cardLengthStyle, device);
     const qreal middle = inner.center().y();
-    const QList<Slot> row = place(inner.left(), inner.width(), cardSpacing,
-                                  {fixed(tileSize), compressible(std::max(captionSize.width(), titleSize.width())),
-                                   spacer(cardGap), fixed(lengthSize.width())});
+    const QList<Slot> row =
+        place(inner.left(), inner.width(), cardSpacing,
+              {fixed(tileSize), compressible(std::max(captionSize.width(), titleSize.width())),
+               spacer(cardGap), fixed(lengthSize.width())});
 
     const QRectF tile = inRow(row[0], middle, tileSize);
     painter.save();
@@ -238,5 +244,6 @@ void LargeWidgetView::paintCard(QPainter &painter, const QRectF &rect) const
                      QRectF(row[1].start, textsTop + captionSize.height() + cardTextSpacing, row[1].length,
                             titleSize.height()),
                      title, cardTitleStyle, theme.ink());
-    WidgetText::draw(painter, inRow(row[3], middle, lengthSize.height()), length, cardLengthStyle, theme.secondary());
+    WidgetText::draw(painter, inRow(row[3], middle, lengthSize.height()), length, cardLengthStyle,
+                     theme.secondary());
 }

@@ -38,8 +38,8 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
     const QRectF content = rect.adjusted(padding, padding, -padding, -padding);
     const QString name = QStringLiteral("Ostrel");
 
-    const QList<Slot> row = place(content.left(), content.width(), columnSpacing,
-                                  {fixed(dialSize), spacer()});
+    const QList<Slot> row =
+        place(content.left(), content.width(), columnSpacing, {fixed(dialSize), spacer()});
     const QRectF dial = inRow(row[0], content.center().y(), dialSize);
     WidgetQuietDial{snapshot, date, now, dialSize, 22, 16.5, 9.5, theme, liveCountdown}.paint(painter, dial);
     const QRectF column(row[1].start, content.top(), row[1].length, content.height());
@@ -66,8 +66,8 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
 
     const QList<Slot> lines = place(column.top(), column.height(), 0,
                                     {fixed(headerHeight), spacer(sectionSpacer), fixed(metricsHeight),
-                                     fixed(intervalTopPadding + intervalHeight), spacer(sectionSpacer), fixed(1),
-                                     fixed(practiceTopPadding + practiceHeight)});
+                                     fixed(intervalTopPadding + intervalHeight), spacer(sectionSpacer),
+                                     fixed(1), fixed(practiceTopPadding + practiceHeight)});
 
     // Header: mark, name, status.
     const qreal headerMiddle = lines[0].start + headerHeight / 2;
@@ -75,7 +75,8 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
                                      {fixed(markSize), compressible(nameSize.width()), spacer(minimumGap),
                                       compressible(badgeSize.width())});
     WidgetBrandMark{markSize, theme}.paint(painter, inRow(header[0], headerMiddle, markSize));
-    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle, theme.ink());
+    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle,
+                     theme.ink());
     badge.paint(painter, inRow(header[3], headerMiddle, badgeSize.height()));
 
     // Today's breaks and minutes, split by a rule.
@@ -88,8 +89,9 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
                      theme.line());
     minutes.paint(painter, inRow(metrics[2], metricsMiddle, minutesSize.height()));
 
-    WidgetText::draw(painter, QRectF(column.left(), lines[3].start + intervalTopPadding, column.width(), intervalHeight),
-                     interval, intervalStyle, theme.tertiary());
+    WidgetText::draw(
+        painter, QRectF(column.left(), lines[3].start + intervalTopPadding, column.width(), intervalHeight),
+        interval, intervalStyle, theme.tertiary());
 
     painter.fillRect(QRectF(column.left(), lines[5].start, column.width(), 1), theme.line());
 
@@ -98,7 +100,8 @@ void MediumWidgetView::paint(QPainter &painter, const QRectF &rect) const
     const qreal titleWidth = WidgetText::size(title, practiceStyle, device).width();
     const QList<Slot> practice = place(column.left(), column.width(), practiceSpacing,
                                        {fixed(symbolFrame), compressible(titleWidth), spacer()});
-    Symbols::paint(painter, inRow(practice[0], practiceMiddle, symbolFrame), Practice::with(snapshot.practiceID).symbol,
-                   theme.accent(), symbolSize);
-    WidgetText::draw(painter, inRow(practice[1], practiceMiddle, titleHeight), title, practiceStyle, theme.ink());
+    Symbols::paint(painter, inRow(practice[0], practiceMiddle, symbolFrame),
+                   Practice::with(snapshot.practiceID).symbol, theme.accent(), symbolSize);
+    WidgetText::draw(painter, inRow(practice[1], practiceMiddle, titleHeight), title, practiceStyle,
+                     theme.ink());
 }

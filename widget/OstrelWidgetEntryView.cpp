@@ -25,7 +25,8 @@ void OstrelWidgetEntryView::paint(QPainter &painter, const QRectF &rect) const
     // Han text takes the forms of the language it is shown in.
     ScriptFonts::apply(entry.snapshot ? entry.snapshot->language : WidgetStrings::systemLanguage());
     painter.save();
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
+                           QPainter::SmoothPixmapTransform);
     QLinearGradient background(rect.topLeft(), rect.bottomLeft());
     background.setColorAt(0, theme.surfaceTop());
     background.setColorAt(1, theme.surfaceBottom());
@@ -59,7 +60,8 @@ QImage OstrelWidgetEntryView::render(const OstrelEntry &entry, WidgetFamily fami
     image.setDevicePixelRatio(scale);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    OstrelWidgetEntryView{entry, family, WidgetTheme(colorScheme), entry.date}.paint(painter, QRectF(QPointF(), size));
+    OstrelWidgetEntryView{entry, family, WidgetTheme(colorScheme), entry.date}.paint(painter,
+                                                                                     QRectF(QPointF(), size));
     painter.end();
     return image;
 }

@@ -19,8 +19,7 @@ Date fromUnixSeconds(qint64 seconds)
 Provider::Provider(const Clock &clock, const TimeZoneProvider &zone)
     : m_clock(clock)
     , m_zone(zone)
-{
-}
+{}
 
 OstrelEntry Provider::placeholder() const
 {
@@ -60,8 +59,8 @@ Provider::Timeline Provider::timeline(const std::optional<WidgetSnapshot> &snaps
             for (int index = 1; now + index * step < limit; ++index)
                 dates.append(now + index * step);
         }
-        if (!snapshot->breakPhase && snapshot->remindersEnabled && snapshot->nextBreakDate
-            && *snapshot->nextBreakDate > now)
+        if (!snapshot->breakPhase && snapshot->remindersEnabled && snapshot->nextBreakDate &&
+            *snapshot->nextBreakDate > now)
             dates.append(*snapshot->nextBreakDate);
     }
 
@@ -91,21 +90,23 @@ std::optional<Date> Provider::nextMidnight(Date now, const QTimeZone &zone)
 
     // The offsets in force a day before and a day after; each gives midnight's instant if that
     // offset holds at it. Both hold when midnight repeats, neither when it is skipped.
-    const qint64 offsetBefore = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall - secondsPerDay, Qt::UTC));
-    const qint64 offsetAfter = zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall + secondsPerDay, Qt::UTC));
+    const qint64 offsetBefore =
+        zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall - secondsPerDay, Qt::UTC));
+    const qint64 offsetAfter =
+        zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(wall + secondsPerDay, Qt::UTC));
     std::optional<qint64> first;
     for (const qint64 offset : {offsetBefore, offsetAfter}) {
         const qint64 instant = wall - offset;
-        if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(instant, Qt::UTC)) == offset
-            && (!first || instant < *first))
+        if (zone.offsetFromUtc(QDateTime::fromSecsSinceEpoch(instant, Qt::UTC)) == offset &&
+            (!first || instant < *first))
             first = instant;
     }
     if (first)
         return fromUnixSeconds(*first);
 
     // Skipped: the first existing time after it is the end of the gap, the transition itself.
-    const QTimeZone::OffsetData transition
-        = zone.nextTransition(QDateTime::fromSecsSinceEpoch(wall - offsetAfter - 1, Qt::UTC));
+    const QTimeZone::OffsetData transition =
+        zone.nextTransition(QDateTime::fromSecsSinceEpoch(wall - offsetAfter - 1, Qt::UTC));
     if (!transition.atUtc.isValid())
         return std::nullopt;
     return fromUnixSeconds(transition.atUtc.toSecsSinceEpoch());

@@ -40,15 +40,16 @@ void SmallWidgetView::paint(QPainter &painter, const QRectF &rect) const
     const qreal headerHeight = std::max({markSize, nameSize.height(), targetSize.height()});
 
     const WidgetStatusBadge badge{snapshot, false, theme};
-    const WidgetCountdown countdown{snapshot, date, now, 31, 25, 142, WidgetCountdown::Alignment::leading, theme};
+    const WidgetCountdown countdown{snapshot, date, now, 31, 25, 142, WidgetCountdown::Alignment::leading,
+                                    theme};
     const QSizeF badgeSize = badge.size(device);
     const qreal countdownHeight = countdown.size(device).height();
-    const qreal middleHeight = badgeSize.height() + middleSpacing + countdownHeight + middleSpacing
-                               + scaleTopPadding + scaleHeight;
+    const qreal middleHeight =
+        badgeSize.height() + middleSpacing + countdownHeight + middleSpacing + scaleTopPadding + scaleHeight;
 
     const QString title = snapshot.practiceTitle;
-    const QString count = QString::number(snapshot.completedCount) + u' '
-                          + WidgetStrings::text(u"breaks", snapshot.language);
+    const QString count =
+        QString::number(snapshot.completedCount) + u' ' + WidgetStrings::text(u"breaks", snapshot.language);
     const QSizeF titleSize = WidgetText::size(title, footerStyle, device);
     const QSizeF countSize = WidgetText::size(count, footerStyle, device);
     const qreal footerHeight = std::max({barHeight, titleSize.height(), countSize.height()});
@@ -59,16 +60,18 @@ void SmallWidgetView::paint(QPainter &painter, const QRectF &rect) const
 
     // Header: mark, name, target.
     const qreal headerMiddle = column[0].start + headerHeight / 2;
-    const QList<Slot> header = place(content.left(), content.width(), headerSpacing,
-                                     {fixed(markSize), compressible(nameSize.width()), spacer(minimumGap),
-                                      fixed(targetSize.width())});
+    const QList<Slot> header = place(
+        content.left(), content.width(), headerSpacing,
+        {fixed(markSize), compressible(nameSize.width()), spacer(minimumGap), fixed(targetSize.width())});
     WidgetBrandMark{markSize, theme}.paint(painter, inRow(header[0], headerMiddle, markSize));
-    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle, theme.ink());
+    WidgetText::draw(painter, inRow(header[1], headerMiddle, nameSize.height()), name, nameStyle,
+                     theme.ink());
     target.paint(painter, inRow(header[3], headerMiddle, targetSize.height()));
 
     // Status, countdown, scale.
     qreal top = column[2].start;
-    badge.paint(painter, QRectF(content.left(), top, std::min(badgeSize.width(), content.width()), badgeSize.height()));
+    badge.paint(painter, QRectF(content.left(), top, std::min(badgeSize.width(), content.width()),
+                                badgeSize.height()));
     top += badgeSize.height() + middleSpacing;
     const QRectF countdownArea(content.left(), top, content.width(), countdownHeight);
     if (liveCountdown)
@@ -82,9 +85,10 @@ void SmallWidgetView::paint(QPainter &painter, const QRectF &rect) const
     // Footer: practice and today's breaks.
     const qreal footerMiddle = column[4].start + footerHeight / 2;
     const QList<Slot> footer = place(content.left(), content.width(), footerSpacing,
-                                     {compressible(barWidth + barSpacing + titleSize.width()), spacer(minimumGap),
-                                      compressible(countSize.width())});
-    painter.fillRect(QRectF(footer[0].start, footerMiddle - barHeight / 2, barWidth, barHeight), theme.accent());
+                                     {compressible(barWidth + barSpacing + titleSize.width()),
+                                      spacer(minimumGap), compressible(countSize.width())});
+    painter.fillRect(QRectF(footer[0].start, footerMiddle - barHeight / 2, barWidth, barHeight),
+                     theme.accent());
     const Slot titleSlot{footer[0].start + barWidth + barSpacing,
                          std::max(footer[0].length - barWidth - barSpacing, 0.0)};
     WidgetText::draw(painter, inRow(titleSlot, footerMiddle, titleSize.height()), title, footerStyle,

@@ -9,9 +9,13 @@ QString WidgetCountdown::format(std::optional<qint64> seconds)
     if (!seconds)
         return QStringLiteral("--:--");
     const qint64 value = std::max<qint64>(*seconds, 0);
-    const auto twoDigits = [](qint64 number) { return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0')); };
+    const auto twoDigits = [](qint64 number) {
+        return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
+    };
     if (value > 3599)
-        return QStringLiteral("%1:%2:%3").arg(value / 3600).arg(twoDigits(value / 60 % 60), twoDigits(value % 60));
+        return QStringLiteral("%1:%2:%3")
+            .arg(value / 3600)
+            .arg(twoDigits(value / 60 % 60), twoDigits(value % 60));
     return QStringLiteral("%1:%2").arg(twoDigits(value / 60), twoDigits(value % 60));
 }
 

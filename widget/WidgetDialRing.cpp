@@ -15,7 +15,8 @@ bool isMajor(int tick)
     return tick % 5 == 0;
 }
 
-void drawTick(QPainter &painter, const WidgetDialRing::Geometry &ring, int tick, const QColor &color, qreal width)
+void drawTick(QPainter &painter, const WidgetDialRing::Geometry &ring, int tick, const QColor &color,
+              qreal width)
 {
     const qreal length = isMajor(tick) ? ring.majorLength : ring.minorLength;
     const qreal angle = 6.0 * tick - 90.0;

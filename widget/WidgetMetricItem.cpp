@@ -13,8 +13,8 @@ void WidgetMetricItem::paint(QPainter &painter, const QRectF &rect) const
     const qreal valueHeight = WidgetText::size(value, valueStyle, device).height();
     const qreal unitHeight = WidgetText::size(unit, unitStyle, device).height();
     const qreal top = rect.center().y() - (valueHeight + spacing + unitHeight) / 2;
-    WidgetText::draw(painter, QRectF(rect.left(), top, rect.width(), valueHeight), value, valueStyle, theme.ink(),
-                     Qt::AlignLeft | Qt::AlignTop);
-    WidgetText::draw(painter, QRectF(rect.left(), top + valueHeight + spacing, rect.width(), unitHeight), unit,
-                     unitStyle, theme.secondary(), Qt::AlignLeft | Qt::AlignTop);
+    WidgetText::draw(painter, QRectF(rect.left(), top, rect.width(), valueHeight), value, valueStyle,
+                     theme.ink(), Qt::AlignLeft | Qt::AlignTop);
+    WidgetText::draw(painter, QRectF(rect.left(), top + valueHeight + spacing, rect.width(), unitHeight),
+                     unit, unitStyle, theme.secondary(), Qt::AlignLeft | Qt::AlignTop);
 }

@@ -16,8 +16,8 @@ void WidgetQuietDial::paint(QPainter &painter, const QRectF &rect) const
     WidgetDialRing{snapshot.progress(date), WidgetStatus::isMuted(snapshot), theme}.paint(painter, frame);
 
     const qreal inner = innerWidth(size);
-    const WidgetCountdown countdown{snapshot, date, now, shortFontSize, longFontSize,
-                                    inner, WidgetCountdown::Alignment::center, theme};
+    const WidgetCountdown countdown{
+        snapshot, date, now, shortFontSize, longFontSize, inner, WidgetCountdown::Alignment::center, theme};
     const WidgetTargetLabel target{snapshot, captionFontSize, theme};
     const QPaintDevice &device = *painter.device();
     const qreal countdownHeight = countdown.size(device).height();

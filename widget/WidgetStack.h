@@ -22,9 +22,18 @@ struct Slot
     qreal length = 0;
 };
 
-inline Item fixed(qreal length) { return {length, Item::Kind::fixed}; }
-inline Item compressible(qreal length) { return {length, Item::Kind::compressible}; }
-inline Item spacer(qreal minimum = 0) { return {minimum, Item::Kind::spacer}; }
+inline Item fixed(qreal length)
+{
+    return {length, Item::Kind::fixed};
+}
+inline Item compressible(qreal length)
+{
+    return {length, Item::Kind::compressible};
+}
+inline Item spacer(qreal minimum = 0)
+{
+    return {minimum, Item::Kind::spacer};
+}
 
 /// The slots of `items` laid from `origin` over `available`, `spacing` between neighbours.
 QList<Slot> place(qreal origin, qreal available, qreal spacing, const QList<Item> &items);

@@ -8,7 +8,8 @@ void WidgetStateView::paint(QPainter &painter, const QRectF &rect) const
     const QRectF content = rect.adjusted(padding, padding, -padding, -padding);
     const QString name = QStringLiteral("Ostrel");
     const qreal nameHeight = WidgetText::size(name, nameStyle, device).height();
-    const qreal messageHeight = WidgetText::wrappedSize(message, messageStyle, device, content.width(), maxLines).height();
+    const qreal messageHeight =
+        WidgetText::wrappedSize(message, messageStyle, device, content.width(), maxLines).height();
     const qreal total = circleSize + spacing + nameHeight + spacing + messageHeight;
     qreal top = content.center().y() - total / 2;
 
@@ -21,8 +22,8 @@ void WidgetStateView::paint(QPainter &painter, const QRectF &rect) const
     WidgetBrandMark{markSize, theme}.paint(painter, circle);
     top += circleSize + spacing;
 
-    WidgetText::draw(painter, QRectF(content.left(), top, content.width(), nameHeight), name, nameStyle, theme.ink(),
-                     Qt::AlignHCenter | Qt::AlignTop);
+    WidgetText::draw(painter, QRectF(content.left(), top, content.width(), nameHeight), name, nameStyle,
+                     theme.ink(), Qt::AlignHCenter | Qt::AlignTop);
     top += nameHeight + spacing;
 
     WidgetText::drawWrapped(painter, QRectF(content.left(), top, content.width(), messageHeight), message,

@@ -49,7 +49,8 @@ void WidgetStatusBadge::paint(QPainter &painter, const QRectF &rect) const
     }
     painter.setPen(Qt::NoPen);
     painter.setBrush(dotColor());
-    painter.drawEllipse(QPointF(content.left() + dotSize / 2, content.center().y()), dotSize / 2, dotSize / 2);
+    painter.drawEllipse(QPointF(content.left() + dotSize / 2, content.center().y()), dotSize / 2,
+                        dotSize / 2);
     painter.restore();
 
     const QRectF text = content.adjusted(dotSize + spacing, 0, 0, 0);

@@ -39,8 +39,8 @@ void WidgetTargetLabel::paint(QPainter &painter, const QRectF &rect) const
     QRectF content(rect.center().x() - width / 2, rect.top(), width, rect.height());
     if (showsMoon()) {
         const qreal moon = fontSize - 1.5;
-        Symbols::paint(painter, QRectF(content.left(), content.center().y() - moon / 2, moon, moon), u"moon.zzz",
-                       theme.accent(), moon);
+        Symbols::paint(painter, QRectF(content.left(), content.center().y() - moon / 2, moon, moon),
+                       u"moon.zzz", theme.accent(), moon);
         content.setLeft(content.left() + moon + spacing);
     }
     WidgetText::draw(painter, content, text(), style(), theme.secondary());

@@ -17,7 +17,8 @@ struct Line
 
 // Breaks `text` into at most `maxLines` lines of `width`; the last kept line is elided when
 // text remains.
-QList<Line> wrap(const QString &text, const QFont &font, const QPaintDevice &device, qreal width, int maxLines)
+QList<Line> wrap(const QString &text, const QFont &font, const QPaintDevice &device, qreal width,
+                 int maxLines)
 {
     const QFontMetricsF metrics(font, &device);
     QTextLayout layout(text, font, &device);
@@ -76,8 +77,8 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
         natural = QFontMetricsF(chosen, &device).horizontalAdvance(text);
     }
     const QFontMetricsF metrics(chosen, &device);
-    const QString shown = natural > rect.width() + 0.01 ? metrics.elidedText(text, Qt::ElideRight, rect.width())
-                                                        : text;
+    const QString shown =
+        natural > rect.width() + 0.01 ? metrics.elidedText(text, Qt::ElideRight, rect.width()) : text;
     const qreal width = metrics.horizontalAdvance(shown);
 
     qreal x = rect.left();
@@ -98,7 +99,8 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
     painter.restore();
 }
 
-QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width, int maxLines)
+QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,
+                   int maxLines)
 {
     const QFont chosen = font(style, device);
     const QList<Line> lines = wrap(text, chosen, device, width, maxLines);

@@ -31,7 +31,8 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
 
 /// The size of `text` wrapped to `width` and cut to `maxLines` lines.
-QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width, int maxLines);
+QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,
+                   int maxLines);
 /// Draws `text` wrapped to the rect's width, centred, at most `maxLines` lines, the last one elided.
 void drawWrapped(QPainter &painter, const QRectF &rect, const QString &text, const Style &style,
                  const QColor &color, int maxLines);

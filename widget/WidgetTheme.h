@@ -8,7 +8,9 @@ class WidgetTheme final
 public:
     enum class ColorScheme { light, dark };
 
-    constexpr explicit WidgetTheme(ColorScheme colorScheme) : m_colorScheme(colorScheme) {}
+    constexpr explicit WidgetTheme(ColorScheme colorScheme)
+        : m_colorScheme(colorScheme)
+    {}
 
     constexpr ColorScheme colorScheme() const { return m_colorScheme; }
 

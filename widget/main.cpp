@@ -18,7 +18,9 @@ namespace {
 class FixedClock final : public Clock
 {
 public:
-    explicit FixedClock(Date date) : m_date(date) {}
+    explicit FixedClock(Date date)
+        : m_date(date)
+    {}
     Date now() const override { return m_date; }
 
 private:

@@ -3,8 +3,7 @@
 HoverState::HoverState(int durationMs, QObject *parent)
     : QObject(parent)
     , m_transition(durationMs)
-{
-}
+{}
 
 void HoverState::setHovered(bool hovered)
 {

@@ -14,8 +14,7 @@ public:
         , m_dark(dark)
         , m_lightAlpha(lightAlpha)
         , m_darkAlpha(darkAlpha)
-    {
-    }
+    {}
 
     /// The colour in the current appearance; `opacity` multiplies its own alpha.
     QColor resolve(double opacity = 1.0) const;

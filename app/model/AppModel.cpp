@@ -46,7 +46,8 @@ AppModel::AppModel(Services services, QObject *parent)
 
     m_reminderWindow = orDefault<ReminderOverlayController, NullReminderOverlayController>(
         std::move(services.reminderWindow));
-    m_restWindow = orDefault<FullScreenRestController, NullFullScreenRestController>(std::move(services.restWindow));
+    m_restWindow =
+        orDefault<FullScreenRestController, NullFullScreenRestController>(std::move(services.restWindow));
     m_appearance = orDefault<AppearanceSwitch, NullAppearanceSwitch>(std::move(services.appearance));
     m_activator = orDefault<ApplicationActivator, NullApplicationActivator>(std::move(services.activator));
     // The one-shot reminder timer exists from the start; it counts as armed only while active.

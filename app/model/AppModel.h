@@ -8,8 +8,8 @@
 #include "BreakSession.h"
 #include "BreakTimer.h"
 #include "Clock.h"
-#include "DailySummary.h"
 #include "ClockJumpDetector.h"
+#include "DailySummary.h"
 #include "FullScreenRestController.h"
 #include "LoginItem.h"
 #include "NotificationCenter.h"
@@ -154,14 +154,12 @@ private:
     bool isPhase(BreakTimer::Phase phase) const { return m_timer->state().phase == phase; }
     QString text(QStringView key) const;
     QString practiceTitle(const QString &practiceID) const;
-    template <typename T>
-    void assign(T &field, T value)
+    template <typename T> void assign(T &field, T value)
     {
         field = std::move(value);
         Q_EMIT changed();
     }
-    template <typename Edit>
-    void editSettings(Edit &&edit)
+    template <typename Edit> void editSettings(Edit &&edit)
     {
         edit(m_settings);
         Q_EMIT changed();

@@ -27,12 +27,14 @@ const Practice &AppModel::currentPractice() const
 
 QString AppModel::timerStatusText() const
 {
-    return text(byPhase(m_timer->state().phase, {u"status.ready", u"status.running", u"status.paused", u"status.completed"}));
+    return text(byPhase(m_timer->state().phase,
+                        {u"status.ready", u"status.running", u"status.paused", u"status.completed"}));
 }
 
 QString AppModel::timerActionText() const
 {
-    return text(byPhase(m_timer->state().phase, {u"action.start", u"action.pause", u"action.resume", u"action.again"}));
+    return text(byPhase(m_timer->state().phase,
+                        {u"action.start", u"action.pause", u"action.resume", u"action.again"}));
 }
 
 QString AppModel::timerGuidance() const

@@ -3,28 +3,28 @@
 void AppModel::refreshNotificationAuthorization(bool promptIfNeeded, std::function<void()> done)
 {
     const QPointer<AppModel> weak(this);
-    m_notifications->authorizationStatus([weak, promptIfNeeded, done = std::move(done)](
-                                             NotificationAuthorizationStatus status) mutable {
-        if (!weak)
-            return;
-        weak->assign(weak->m_notificationStatus, status);
-        if (!promptIfNeeded || status != NotificationAuthorizationStatus::notDetermined) {
-            weak->finishNotificationRefresh(done);
-            return;
-        }
-        // The answer to the prompt is ignored; the status read afterwards is what counts.
-        weak->m_notifications->requestAuthorization([weak, done = std::move(done)]() mutable {
+    m_notifications->authorizationStatus(
+        [weak, promptIfNeeded, done = std::move(done)](NotificationAuthorizationStatus status) mutable {
             if (!weak)
                 return;
-            weak->m_notifications->authorizationStatus(
-                [weak, done = std::move(done)](NotificationAuthorizationStatus status) {
-                    if (!weak)
-                        return;
-                    weak->assign(weak->m_notificationStatus, status);
-                    weak->finishNotificationRefresh(done);
-                });
+            weak->assign(weak->m_notificationStatus, status);
+            if (!promptIfNeeded || status != NotificationAuthorizationStatus::notDetermined) {
+                weak->finishNotificationRefresh(done);
+                return;
+            }
+            // The answer to the prompt is ignored; the status read afterwards is what counts.
+            weak->m_notifications->requestAuthorization([weak, done = std::move(done)]() mutable {
+                if (!weak)
+                    return;
+                weak->m_notifications->authorizationStatus(
+                    [weak, done = std::move(done)](NotificationAuthorizationStatus status) {
+                        if (!weak)
+                            return;
+                        weak->assign(weak->m_notificationStatus, status);
+                        weak->finishNotificationRefresh(done);
+                    });
+            });
         });
-    });
 }
 
 void AppModel::finishNotificationRefresh(const std::function<void()> &done)
@@ -53,8 +53,8 @@ void AppModel::sendTestNotification()
                 if (!weak)
                     return;
                 const auto status = weak->m_notificationStatus;
-                if (status == NotificationAuthorizationStatus::authorized
-                    || status == NotificationAuthorizationStatus::provisional)
+                if (status == NotificationAuthorizationStatus::authorized ||
+                    status == NotificationAuthorizationStatus::provisional)
                     weak->m_notifications->sendTest(weak->m_settings.language, weak->m_settings.soundEnabled);
             });
         },

@@ -148,9 +148,8 @@ void AppModel::previewBreakReminder()
 
 void AppModel::presentBreakReminder(bool force)
 {
-    if (!force
-        && (!m_settings.remindersEnabled || !m_settings.fullScreenReminderEnabled
-            || !isPhase(BreakTimer::Phase::ready)))
+    if (!force && (!m_settings.remindersEnabled || !m_settings.fullScreenReminderEnabled ||
+                   !isPhase(BreakTimer::Phase::ready)))
         return;
     if (m_settings.soundEnabled)
         m_sounds.play(SoundPlayer::Sound::reminder);

@@ -92,8 +92,9 @@ void AppModel::addQuietHoursPeriod()
 void AppModel::updateQuietHoursPeriod(const QuietHoursPeriod &period)
 {
     QList<QuietHoursPeriod> periods = workingQuietPeriods();
-    const auto found = std::find_if(periods.begin(), periods.end(),
-                                    [&](const QuietHoursPeriod &candidate) { return candidate.id == period.id; });
+    const auto found = std::find_if(periods.begin(), periods.end(), [&](const QuietHoursPeriod &candidate) {
+        return candidate.id == period.id;
+    });
     if (found == periods.end())
         return;
     *found = period;

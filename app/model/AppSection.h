@@ -5,8 +5,7 @@
 /// The pages of the main window, in sidebar order.
 enum class AppSection { today, rest, schedule, practice, settings, about };
 
-template <>
-struct RawValues<AppSection>
+template <> struct RawValues<AppSection>
 {
     static constexpr std::array<std::pair<AppSection, const char *>, 6> table{{
         {AppSection::today, "today"},

@@ -7,7 +7,13 @@
 #include <functional>
 
 /// Whether the desktop shows our notifications; the values follow the platform's numbering.
-enum class NotificationAuthorizationStatus { notDetermined = 0, denied = 1, authorized = 2, provisional = 3, ephemeral = 4 };
+enum class NotificationAuthorizationStatus {
+    notDetermined = 0,
+    denied = 1,
+    authorized = 2,
+    provisional = 3,
+    ephemeral = 4
+};
 
 /// What one notification shows; `sound` asks for the desktop's default notification sound.
 struct NotificationContent final

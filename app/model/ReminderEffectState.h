@@ -14,8 +14,7 @@ public:
     explicit ReminderEffectState(ReminderEffect effect, QObject *parent = nullptr)
         : QObject(parent)
         , m_effect(effect)
-    {
-    }
+    {}
 
     ReminderEffect effect() const { return m_effect; }
     void setEffect(ReminderEffect effect)

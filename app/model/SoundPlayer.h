@@ -13,8 +13,7 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-template <>
-struct RawValues<SoundPlayer::Sound>
+template <> struct RawValues<SoundPlayer::Sound>
 {
     static constexpr std::array<std::pair<SoundPlayer::Sound, const char *>, 5> table{{
         {SoundPlayer::Sound::reminder, "reminder"},

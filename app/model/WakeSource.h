@@ -9,7 +9,9 @@ class WakeSource : public QObject
     Q_DISABLE_COPY_MOVE(WakeSource)
 
 public:
-    explicit WakeSource(QObject *parent = nullptr) : QObject(parent) {}
+    explicit WakeSource(QObject *parent = nullptr)
+        : QObject(parent)
+    {}
 
 Q_SIGNALS:
     void didWake();

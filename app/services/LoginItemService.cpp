@@ -12,12 +12,12 @@
 LoginItemService::LoginItemService(QString autostartDirectory, QString program)
     : m_directory(std::move(autostartDirectory))
     , m_program(std::move(program))
-{
-}
+{}
 
 QString LoginItemService::defaultAutostartDirectory()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/autostart");
 }
 
 QString LoginItemService::installedProgram()

@@ -12,7 +12,8 @@ class LogindWakeSource final : public WakeSource
     Q_DISABLE_COPY_MOVE(LogindWakeSource)
 
 public:
-    explicit LogindWakeSource(const QDBusConnection &bus = QDBusConnection::systemBus(), QObject *parent = nullptr);
+    explicit LogindWakeSource(const QDBusConnection &bus = QDBusConnection::systemBus(),
+                              QObject *parent = nullptr);
 
 private Q_SLOTS:
     void handlePrepareForSleep(bool sleeping);

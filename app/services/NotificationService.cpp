@@ -42,7 +42,8 @@ void NotificationService::schedule(const NotificationContent &content, const QSt
 {
     removePending(identifier);
     // Delivered at the wall-clock second of the date; fractions are dropped.
-    Pending &pending = m_pending[identifier] = Pending{content, Date(std::floor(at.secondsSinceReferenceDate())), {}};
+    Pending &pending = m_pending[identifier] =
+        Pending{content, Date(std::floor(at.secondsSinceReferenceDate())), {}};
     pending.timer = new QTimer(this);
     pending.timer->setSingleShot(true);
     pending.timer->setTimerType(Qt::PreciseTimer);
@@ -74,17 +75,20 @@ void NotificationService::authorizationStatus(std::function<void(NotificationAut
 {
     if (!m_bus.isConnected()) {
         QMetaObject::invokeMethod(
-            this, [done = std::move(done)] { done(NotificationAuthorizationStatus::denied); }, Qt::QueuedConnection);
+            this, [done = std::move(done)] { done(NotificationAuthorizationStatus::denied); },
+            Qt::QueuedConnection);
         return;
     }
-    const QDBusMessage call =
-        QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
-                                       QLatin1StringView(interfaceName), QStringLiteral("GetServerInformation"));
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QLatin1StringView(serviceName), QLatin1StringView(objectPath), QLatin1StringView(interfaceName),
+        QStringLiteral("GetServerInformation"));
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [done = std::move(done)](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        done(w->isError() ? NotificationAuthorizationStatus::denied : NotificationAuthorizationStatus::authorized);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [done = std::move(done)](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                done(w->isError() ? NotificationAuthorizationStatus::denied
+                                  : NotificationAuthorizationStatus::authorized);
+            });
 }
 
 void NotificationService::requestAuthorization(std::function<void()> done)
@@ -136,18 +140,20 @@ void NotificationService::post(const NotificationContent &content, const QString
     // The "default" action is what a click on the notification invokes.
     const QStringList actions{QLatin1StringView(defaultAction), QString()};
 
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
-                                                       QLatin1StringView(interfaceName), QStringLiteral("Notify"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QLatin1StringView(serviceName), QLatin1StringView(objectPath),
+                                       QLatin1StringView(interfaceName), QStringLiteral("Notify"));
     call << QLatin1StringView(applicationName).toString() << uint(0) << m_applicationIcon << content.title
          << content.body << actions << hints << int(-1);
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, identifier](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<uint> reply = *w;
-        // Failures of the server are ignored: the request is simply not shown.
-        if (reply.isValid())
-            m_delivered.insert(reply.value(), identifier);
-    });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, identifier](QDBusPendingCallWatcher *w) {
+                w->deleteLater();
+                const QDBusPendingReply<uint> reply = *w;
+                // Failures of the server are ignored: the request is simply not shown.
+                if (reply.isValid())
+                    m_delivered.insert(reply.value(), identifier);
+            });
 }
 
 void NotificationService::handleActionInvoked(uint notificationId, const QString &actionKey)

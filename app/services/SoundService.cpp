@@ -64,8 +64,7 @@ SoundService::SoundService(QString directory, QString plugin, QObject *parent)
     : QObject(parent)
     , m_directory(std::move(directory))
     , m_plugin(std::move(plugin))
-{
-}
+{}
 
 QString SoundService::fileFor(Sound sound) const
 {

@@ -26,7 +26,8 @@ public:
     /// The "share/ostrel/Sounds" folder beside the executable's folder (installed: <prefix>/bin
     /// beside <prefix>/share) or beside its parent (build tree: build/app/shell and build/tests/…
     /// under build, beside build/share); empty when neither exists.
-    static QString soundsDirectory(const QString &executableDirectory = QCoreApplication::applicationDirPath());
+    static QString
+    soundsDirectory(const QString &executableDirectory = QCoreApplication::applicationDirPath());
     /// The audio plugin in the program's library folder, installed or in the build tree; empty
     /// when there is none.
     static QString pluginFile(const QString &executableDirectory = QCoreApplication::applicationDirPath());

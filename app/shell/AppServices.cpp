@@ -1,8 +1,8 @@
 #include "AppServices.h"
 
 #include "DBusWidgetReloader.h"
-#include "LogindWakeSource.h"
 #include "LoginItemService.h"
+#include "LogindWakeSource.h"
 #include "NotificationService.h"
 #include "SoundService.h"
 

@@ -1,7 +1,7 @@
 #include "OstrelApp.h"
 
-#include "Appearance.h"
 #include "AppServices.h"
+#include "Appearance.h"
 #include "BreakReminderWindowController.h"
 #include "FullScreenRestWindowController.h"
 #include "InstalledData.h"

@@ -19,8 +19,7 @@ AppSettings changed(const std::function<void(AppSettings &)> &change)
     return settings;
 }
 
-template <typename E>
-QStringList rawValues()
+template <typename E> QStringList rawValues()
 {
     QStringList values;
     for (E value : allCases<E>())
@@ -28,8 +27,7 @@ QStringList rawValues()
     return values;
 }
 
-template <typename E>
-QString parsed(const QString &text)
+template <typename E> QString parsed(const QString &text)
 {
     const auto value = fromRawValue<E>(text);
     return value ? rawValue(*value) : QString();

@@ -233,8 +233,8 @@ void tst_BreakLog::readableHistory_data()
     QTest::newRow("empty practice id") << arrayOf({sessionObjectWith("practiceID", "")}) << 1;
     QTest::newRow("whole-number date") << arrayOf({sessionObjectWith("startedAt", 790000000)}) << 1;
     QTest::newRow("negative elapsed kept") << arrayOf({sessionObjectWith("elapsedSeconds", -5)}) << 1;
-    QTest::newRow("largest elapsed") << arrayOf(
-        {sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::max())})
+    QTest::newRow("largest elapsed") << arrayOf({sessionObjectWith("elapsedSeconds",
+                                                                   std::numeric_limits<qint64>::max())})
                                      << 1;
     QTest::newRow("smallest elapsed")
         << arrayOf({sessionObjectWith("elapsedSeconds", std::numeric_limits<qint64>::min())}) << 1;

@@ -72,10 +72,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("candidates");
         QTest::addColumn<QString>("chosen");
         QTest::newRow("a generic name is no face") << QStringList{"Sans Serif", "Inter"} << "Inter";
-        QTest::newRow("a Han face is no Latin face")
-            << QStringList{"Noto Sans CJK SC", "Inter"} << "Inter";
-        QTest::newRow("the face with more of the weights")
-            << QStringList{"DejaVu Sans", "Inter"} << "Inter";
+        QTest::newRow("a Han face is no Latin face") << QStringList{"Noto Sans CJK SC", "Inter"} << "Inter";
+        QTest::newRow("the face with more of the weights") << QStringList{"DejaVu Sans", "Inter"} << "Inter";
         QTest::newRow("the desktop's face when it has them all")
             << QStringList{"Inter Display", "Inter"} << "Inter Display";
         QTest::newRow("monospaced") << QStringList{"monospace", "JetBrains Mono"} << "JetBrains Mono";

@@ -309,7 +309,8 @@ private Q_SLOTS:
         };
         QCOMPARE(texts(), (QStringList{"Ready", "Start", "Let these five minutes\nbe about one thing."}));
         model.startBreak();
-        QCOMPARE(texts(), (QStringList{"In progress", "Pause", "Soften your jaw and let your shoulders drop"}));
+        QCOMPARE(texts(),
+                 (QStringList{"In progress", "Pause", "Soften your jaw and let your shoulders drop"}));
         harness.tick(10);
         model.toggleTimer();
         QCOMPARE(texts(), (QStringList{"Paused", "Resume", "Soften your jaw and let your shoulders drop"}));

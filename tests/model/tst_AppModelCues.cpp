@@ -23,7 +23,8 @@ Cues every(int from, int to, int step, Sound sound)
 
 Cues sortedBySecond(Cues cues)
 {
-    std::stable_sort(cues.begin(), cues.end(), [](const Cue &a, const Cue &b) { return a.second < b.second; });
+    std::stable_sort(cues.begin(), cues.end(),
+                     [](const Cue &a, const Cue &b) { return a.second < b.second; });
     return cues;
 }
 
@@ -37,7 +38,10 @@ char *toString(const Cue &cue)
 class CueRecorder
 {
 public:
-    explicit CueRecorder(ModelHarness &harness) : m_harness(harness), m_start(harness.clock.now()) {}
+    explicit CueRecorder(ModelHarness &harness)
+        : m_harness(harness)
+        , m_start(harness.clock.now())
+    {}
 
     void runUntil(double seconds)
     {
@@ -77,9 +81,9 @@ private Q_SLOTS:
         QTest::addColumn<Cues>("expected");
         const Cues complete{{300, Sound::complete}};
         QTest::newRow("breath") << QStringLiteral("breath")
-                                << sortedBySecond(every(0, 300, 10, Sound::inhale)
-                                                  + every(4, 294, 10, Sound::exhale))
-                                       + complete;
+                                << sortedBySecond(every(0, 300, 10, Sound::inhale) +
+                                                  every(4, 294, 10, Sound::exhale)) +
+                                       complete;
         QTest::newRow("eyes") << QStringLiteral("eyes") << every(0, 60, 20, Sound::tick) + complete;
         QTest::newRow("shoulders") << QStringLiteral("shoulders") << every(0, 30, 10, Sound::tick) + complete;
         QTest::newRow("window") << QStringLiteral("window") << complete;
@@ -115,9 +119,15 @@ private Q_SLOTS:
         harness.model->toggleTimer();
 
         recorder.runUntil(44);
-        QCOMPARE(recorder.cues, (Cues{{0, Sound::inhale}, {4, Sound::exhale}, {10, Sound::inhale},
-                                      {14, Sound::exhale}, {20, Sound::inhale}, {24, Sound::exhale},
-                                      {30, Sound::inhale}, {34, Sound::exhale}, {40, Sound::inhale},
+        QCOMPARE(recorder.cues, (Cues{{0, Sound::inhale},
+                                      {4, Sound::exhale},
+                                      {10, Sound::inhale},
+                                      {14, Sound::exhale},
+                                      {20, Sound::inhale},
+                                      {24, Sound::exhale},
+                                      {30, Sound::inhale},
+                                      {34, Sound::exhale},
+                                      {40, Sound::inhale},
                                       {44, Sound::exhale}}));
     }
 
@@ -134,7 +144,8 @@ private Q_SLOTS:
         recorder.note(25);
         recorder.runUntil(30);
         // The tick is the preview of turning sound on; the cues resume from the current second.
-        QCOMPARE(recorder.cues, (Cues{{0, Sound::inhale}, {4, Sound::exhale}, {25, Sound::tick}, {30, Sound::inhale}}));
+        QCOMPARE(recorder.cues,
+                 (Cues{{0, Sound::inhale}, {4, Sound::exhale}, {25, Sound::tick}, {30, Sound::inhale}}));
     }
 
     void aSkippedSecondGetsNoCueAfterwards()

@@ -63,7 +63,8 @@ private Q_SLOTS:
 
     void summaryCountsTodaysCompletedBreaks()
     {
-        ModelHarness harness(ModelHarness::englishDefaults(), ModelHarness::at(QDate(2024, 3, 12), QTime(23, 50)));
+        ModelHarness harness(ModelHarness::englishDefaults(),
+                             ModelHarness::at(QDate(2024, 3, 12), QTime(23, 50)));
         const Date yesterday = ModelHarness::at(QDate(2024, 3, 11), QTime(15, 0));
         const Date today = ModelHarness::at(QDate(2024, 3, 12), QTime(15, 0));
         harness.writeHistory({

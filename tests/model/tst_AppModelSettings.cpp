@@ -114,7 +114,8 @@ private Q_SLOTS:
         QCOMPARE(changes.size(), 0);
 
         model.updateQuietHoursPeriod(QuietHoursPeriod(period.id, 660, 720));
-        QCOMPARE(model.settings().quietHoursPeriods, QList<QuietHoursPeriod>{QuietHoursPeriod(period.id, 660, 720)});
+        QCOMPARE(model.settings().quietHoursPeriods,
+                 QList<QuietHoursPeriod>{QuietHoursPeriod(period.id, 660, 720)});
         QVERIFY(!model.reminderDeferredByQuietHours());
         QCOMPARE(SettingsPersistence::load(harness.settingsPath()).quietHoursPeriods,
                  model.settings().quietHoursPeriods);
@@ -140,7 +141,8 @@ private Q_SLOTS:
         ModelHarness harness;
         AppModel &model = harness.start();
         model.selectPractice(Practice::with(u"window"));
-        QCOMPARE(SettingsPersistence::load(harness.settingsPath()).selectedPracticeID, QStringLiteral("window"));
+        QCOMPARE(SettingsPersistence::load(harness.settingsPath()).selectedPracticeID,
+                 QStringLiteral("window"));
 
         model.startBreak();
         model.selectPractice(Practice::with(u"eyes"));
@@ -151,7 +153,8 @@ private Q_SLOTS:
     void turningRemindersOffDuringABreak()
     {
         // Planned at 11:30, the reminder is pushed out of the quiet hours.
-        ModelHarness harness(ModelHarness::englishDefaults(), ModelHarness::at(QDate(2024, 3, 12), QTime(11, 30)));
+        ModelHarness harness(ModelHarness::englishDefaults(),
+                             ModelHarness::at(QDate(2024, 3, 12), QTime(11, 30)));
         AppModel &model = harness.start();
         model.startBreak();
         ModelHarness::runPostedTasks();
@@ -241,7 +244,8 @@ private Q_SLOTS:
 
         model.setSoundEnabled(true);
         model.setSoundEnabled(true);
-        QCOMPARE(harness.sounds.played, (QList<SoundPlayer::Sound>{SoundPlayer::Sound::tick, SoundPlayer::Sound::tick}));
+        QCOMPARE(harness.sounds.played,
+                 (QList<SoundPlayer::Sound>{SoundPlayer::Sound::tick, SoundPlayer::Sound::tick}));
         QCOMPARE(harness.notifications.pending.value(completionID).content.sound, true);
     }
 
@@ -268,14 +272,16 @@ private Q_SLOTS:
         ModelHarness harness;
         AppModel &model = harness.start();
         model.setThemePreference(ThemePreference::dark);
-        QCOMPARE(harness.appearance, (QList<ThemePreference>{ThemePreference::system, ThemePreference::dark}));
+        QCOMPARE(harness.appearance,
+                 (QList<ThemePreference>{ThemePreference::system, ThemePreference::dark}));
         QCOMPARE(SettingsPersistence::load(harness.settingsPath()).themePreference, ThemePreference::dark);
 
         QSignalSpy effectChanges(&model.reminderEffectState(), &ReminderEffectState::changed);
         model.setReminderEffect(ReminderEffect::breathingAura);
         QCOMPARE(effectChanges.size(), 1);
         QCOMPARE(model.reminderEffectState().effect(), ReminderEffect::breathingAura);
-        QCOMPARE(SettingsPersistence::load(harness.settingsPath()).reminderEffect, ReminderEffect::breathingAura);
+        QCOMPARE(SettingsPersistence::load(harness.settingsPath()).reminderEffect,
+                 ReminderEffect::breathingAura);
     }
 
     void desktopWidgetFlagIsPublished()

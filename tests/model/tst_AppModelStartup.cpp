@@ -61,7 +61,8 @@ private Q_SLOTS:
         QCOMPARE(model.nextBreakDate(), next);
         QCOMPARE(model.reminderDeferredByQuietHours(), false);
 
-        const auto reminder = harness.notifications.pending.value(QStringLiteral("app.kemb.ostrel.break.reminder"));
+        const auto reminder =
+            harness.notifications.pending.value(QStringLiteral("app.kemb.ostrel.break.reminder"));
         QCOMPARE(reminder.at, next);
         QCOMPARE(reminder.content.title, QStringLiteral("Time for a five-minute break"));
         QCOMPARE(reminder.content.body, QStringLiteral("Just one thing right now: Breathing 4–6."));
@@ -97,8 +98,8 @@ private Q_SLOTS:
         ModelHarness harness(settings);
         QList<BreakSession> history;
         for (int i = 0; i < 200; ++i)
-            history.append({QUuid::createUuid(), Date(1000.0 * i), Date(1000.0 * i + 300), QStringLiteral("eyes"), 300,
-                            true});
+            history.append({QUuid::createUuid(), Date(1000.0 * i), Date(1000.0 * i + 300),
+                            QStringLiteral("eyes"), 300, true});
         harness.writeHistory(history);
         AppModel &model = harness.build();
 

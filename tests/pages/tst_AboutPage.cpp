@@ -132,9 +132,9 @@ void tst_AboutPage::websiteCardOnlyForAValidAddress()
     QVERIFY(texts.contains(QStringLiteral("Learn more, see updates, and find usage notes.")));
     // Between the features and the privacy note.
     QVERIFY(card->y() > page.findChild<QWidget *>(QStringLiteral("featuresCard"))->geometry().bottom());
-    QVERIFY(
-        card->geometry().bottom() <
-        page.findChild<ThemedLabel *>(QStringLiteral("privacyText"))->mapTo(card->parentWidget(), QPoint()).y());
+    QVERIFY(card->geometry().bottom() < page.findChild<ThemedLabel *>(QStringLiteral("privacyText"))
+                                            ->mapTo(card->parentWidget(), QPoint())
+                                            .y());
 }
 
 void tst_AboutPage::websiteCardOpensTheAddress()
@@ -203,7 +203,8 @@ void tst_AboutPage::screenshots()
     if (qEnvironmentVariableIsEmpty("OSTREL_SCREENSHOTS"))
         QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
     QFETCH(AppLanguage, language);
-    PhasedPageFixture<AboutPage> about(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    PhasedPageFixture<AboutPage> about(
+        PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
     PageTestSupport::saveScreenshots(about.open(), QStringLiteral("about-") + QTest::currentDataTag());
 }
 

@@ -320,7 +320,8 @@ void tst_PracticePage::screenshots()
         QSKIP("set OSTREL_SCREENSHOTS to a folder to render the page");
     QFETCH(AppLanguage, language);
     QFETCH(Phase, phase);
-    PracticePageFixture practice(PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
+    PracticePageFixture practice(
+        PageTestSupport::settingsWith([&](AppSettings &s) { s.language = language; }));
     practice.fixture.reach(phase);
     PageTestSupport::saveScreenshots(*practice.fixture.page,
                                      QStringLiteral("practice-") + QTest::currentDataTag());

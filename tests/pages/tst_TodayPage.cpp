@@ -234,14 +234,16 @@ private Q_SLOTS:
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Breathing 4–6"));
         QCOMPARE(page.label("practiceGuidance"),
                  QStringLiteral("Soften your jaw and let your shoulders drop"));
-        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("wind"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(),
+                 QStringLiteral("wind"));
 
         model.selectPractice(Practice::with(u"eyes"));
         harness.reach(Phase::paused, elapsed);
         QCOMPARE(page.label("practiceLine"), QStringLiteral("Now / Eyes 20-20-20"));
         QCOMPARE(page.label("practiceTitle"), QStringLiteral("Eyes 20-20-20"));
         QCOMPARE(page.label("practiceGuidance"), QStringLiteral("Look far away and let your gaze soften"));
-        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(), QStringLiteral("eye"));
+        QCOMPARE(PageTestSupport::part<SymbolLabel>(page.page, "practiceIcon")->symbol(),
+                 QStringLiteral("eye"));
     }
 
     void languageSwitch_data()

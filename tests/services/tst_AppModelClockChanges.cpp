@@ -118,7 +118,8 @@ private Q_SLOTS:
         QCOMPARE(model.timer().state().phase, BreakTimer::Phase::completed);
         QCOMPARE(model.sessions().size(), 1);
         const BreakSession &session = model.sessions().constFirst();
-        QVERIFY2(session.endedAt - session.startedAt >= 300 - 1e-9, qPrintable(QString::number(session.endedAt - session.startedAt)));
+        QVERIFY2(session.endedAt - session.startedAt >= 300 - 1e-9,
+                 qPrintable(QString::number(session.endedAt - session.startedAt)));
     }
 };
 

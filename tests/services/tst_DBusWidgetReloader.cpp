@@ -12,8 +12,9 @@ class ReloadListener final : public QObject
 public:
     explicit ReloadListener(QDBusConnection bus)
     {
-        bus.connect(QString(), QStringLiteral("/app/kemb/ostrel/Widget"), QStringLiteral("app.kemb.ostrel.Widget"),
-                    QStringLiteral("ReloadTimelines"), this, SLOT(reload(QString)));
+        bus.connect(QString(), QStringLiteral("/app/kemb/ostrel/Widget"),
+                    QStringLiteral("app.kemb.ostrel.Widget"), QStringLiteral("ReloadTimelines"), this,
+                    SLOT(reload(QString)));
     }
 
 public Q_SLOTS:
@@ -30,7 +31,8 @@ class tst_DBusWidgetReloader final : public QObject
 private Q_SLOTS:
     void theWidgetHearsTheKind()
     {
-        ReloadListener listener(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("widget")));
+        ReloadListener listener(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("widget")));
         QSignalSpy reloads(&listener, &ReloadListener::reloaded);
         DBusWidgetReloader reloader;
 

@@ -25,7 +25,8 @@ public:
     {
         QDBusConnection::sessionBus().connect(QString(), QLatin1StringView(NotificationServer::path),
                                               QLatin1StringView(NotificationServer::interface),
-                                              QStringLiteral("ActionInvoked"), this, SLOT(seen(uint, QString)));
+                                              QStringLiteral("ActionInvoked"), this,
+                                              SLOT(seen(uint, QString)));
     }
     int count = 0;
 
@@ -214,8 +215,10 @@ private Q_SLOTS:
         m_service->sendTest(AppLanguage::french, true);
         m_service->sendTest(AppLanguage::french, true);
         QTRY_COMPARE(m_server->received.size(), 2);
-        QCOMPARE(m_server->received.first().summary, Localization::text(u"notification.test.title", AppLanguage::french));
-        QCOMPARE(m_server->received.first().body, Localization::text(u"notification.test.body", AppLanguage::french));
+        QCOMPARE(m_server->received.first().summary,
+                 Localization::text(u"notification.test.title", AppLanguage::french));
+        QCOMPARE(m_server->received.first().body,
+                 Localization::text(u"notification.test.body", AppLanguage::french));
         QCOMPARE(m_server->received.first().hints.value(QStringLiteral("sound-name")).toString(),
                  QStringLiteral("message-new-instant"));
     }

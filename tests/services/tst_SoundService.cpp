@@ -75,7 +75,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("sounds");
         QTest::newRow("installed") << QStringLiteral("usr/bin") << QStringLiteral("usr/share/ostrel/Sounds");
-        QTest::newRow("build tree") << QStringLiteral("build/app/shell") << QStringLiteral("build/share/ostrel/Sounds");
+        QTest::newRow("build tree") << QStringLiteral("build/app/shell")
+                                    << QStringLiteral("build/share/ostrel/Sounds");
         QTest::newRow("none") << QStringLiteral("elsewhere/bin") << QString();
     }
 
@@ -136,7 +137,8 @@ private Q_SLOTS:
     void loadsOnceAndKeepsTheSound()
     {
         QTemporaryDir folder;
-        QVERIFY(QFile::copy(SoundService(builtSounds()).fileFor(Sound::tick), folder.filePath(QStringLiteral("tick.wav"))));
+        QVERIFY(QFile::copy(SoundService(builtSounds()).fileFor(Sound::tick),
+                            folder.filePath(QStringLiteral("tick.wav"))));
         SoundService service(folder.path());
 
         service.play(Sound::tick);

@@ -35,7 +35,8 @@ private Q_SLOTS:
 
         model.setLaunchAtLogin(true);
         QVERIFY(!model.loginItemMessage());
-        QVERIFY(QFile::exists(QDir(m_home.path()).filePath(QStringLiteral("config/autostart/app.kemb.ostrel.desktop"))));
+        QVERIFY(QFile::exists(
+            QDir(m_home.path()).filePath(QStringLiteral("config/autostart/app.kemb.ostrel.desktop"))));
         model.setLaunchAtLogin(false);
         QVERIFY(!model.settings().launchAtLogin);
     }

@@ -116,9 +116,12 @@ void tst_Localization::simplifiedChinesePracticeTextsAreTheCatalogue()
 {
     for (const Practice &practice : Practice::all()) {
         const QString prefix = QStringLiteral("practice.") + practice.id;
-        QCOMPARE(Localization::text(prefix + QStringLiteral(".title"), AppLanguage::simplifiedChinese), practice.title);
-        QCOMPARE(Localization::text(prefix + QStringLiteral(".guidance"), AppLanguage::simplifiedChinese), practice.guidance);
-        QCOMPARE(Localization::text(prefix + QStringLiteral(".detail"), AppLanguage::simplifiedChinese), practice.detail);
+        QCOMPARE(Localization::text(prefix + QStringLiteral(".title"), AppLanguage::simplifiedChinese),
+                 practice.title);
+        QCOMPARE(Localization::text(prefix + QStringLiteral(".guidance"), AppLanguage::simplifiedChinese),
+                 practice.guidance);
+        QCOMPARE(Localization::text(prefix + QStringLiteral(".detail"), AppLanguage::simplifiedChinese),
+                 practice.detail);
     }
 }
 

@@ -27,7 +27,8 @@ public:
     bool pass(QDBusConnection sender) const
     {
         const QDBusMessage call = QDBusMessage::createMethodCall(
-            m_receiver, QLatin1StringView(path), QStringLiteral("app.kemb.ostrel.test.Barrier"), QStringLiteral("ping"));
+            m_receiver, QLatin1StringView(path), QStringLiteral("app.kemb.ostrel.test.Barrier"),
+            QStringLiteral("ping"));
         QDBusPendingCallWatcher watcher(sender.asyncCall(call));
         QSignalSpy finished(&watcher, &QDBusPendingCallWatcher::finished);
         return (watcher.isFinished() || finished.wait()) && !watcher.isError();

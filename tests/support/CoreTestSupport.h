@@ -65,8 +65,7 @@ inline char *toString(const std::optional<Date> &date)
 }
 
 namespace QTest {
-template <>
-inline char *toString(const std::optional<qint64> &value)
+template <> inline char *toString(const std::optional<qint64> &value)
 {
     return value ? QTest::toString(*value) : QTest::toString("nothing");
 }

@@ -7,7 +7,9 @@
 class FakeAppearanceSwitch final : public AppearanceSwitch
 {
 public:
-    explicit FakeAppearanceSwitch(QList<ThemePreference> &applied) : m_applied(applied) {}
+    explicit FakeAppearanceSwitch(QList<ThemePreference> &applied)
+        : m_applied(applied)
+    {}
 
     void apply(ThemePreference preference) override { m_applied.append(preference); }
 

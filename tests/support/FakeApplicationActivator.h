@@ -5,7 +5,9 @@
 class FakeApplicationActivator final : public ApplicationActivator
 {
 public:
-    explicit FakeApplicationActivator(int &activations) : m_activations(activations) {}
+    explicit FakeApplicationActivator(int &activations)
+        : m_activations(activations)
+    {}
 
     void activate() override { ++m_activations; }
 

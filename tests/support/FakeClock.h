@@ -6,7 +6,9 @@
 class FakeClock final : public Clock
 {
 public:
-    explicit FakeClock(Date start = Date()) : m_now(start) {}
+    explicit FakeClock(Date start = Date())
+        : m_now(start)
+    {}
 
     Date now() const override { return m_now; }
     double monotonicSeconds() const override { return m_monotonic; }

@@ -12,7 +12,9 @@ struct FullScreenRestRecord
 class FakeFullScreenRest final : public FullScreenRestController
 {
 public:
-    explicit FakeFullScreenRest(FullScreenRestRecord &record) : m_record(record) {}
+    explicit FakeFullScreenRest(FullScreenRestRecord &record)
+        : m_record(record)
+    {}
 
     void present(AppModel &) override
     {

@@ -16,7 +16,9 @@ struct LoginItemRecord
 class FakeLoginItem final : public LoginItem
 {
 public:
-    explicit FakeLoginItem(LoginItemRecord &record) : m_record(record) {}
+    explicit FakeLoginItem(LoginItemRecord &record)
+        : m_record(record)
+    {}
 
     SaveResult setEnabled(bool enabled) override
     {

@@ -39,7 +39,9 @@ struct NotificationRecord
 class FakeNotificationCenter final : public NotificationCenter
 {
 public:
-    explicit FakeNotificationCenter(NotificationRecord &record) : m_record(record) {}
+    explicit FakeNotificationCenter(NotificationRecord &record)
+        : m_record(record)
+    {}
 
     void schedule(const NotificationContent &content, const QString &identifier, Date at) override
     {

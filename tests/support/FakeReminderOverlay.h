@@ -19,7 +19,9 @@ struct ReminderOverlayRecord
 class FakeReminderOverlay final : public ReminderOverlayController
 {
 public:
-    explicit FakeReminderOverlay(ReminderOverlayRecord &record) : m_record(record) {}
+    explicit FakeReminderOverlay(ReminderOverlayRecord &record)
+        : m_record(record)
+    {}
 
     void present(const Practice &practice, AppLanguage language, ReminderEffectState &,
                  ReminderOverlayCallbacks callbacks) override

@@ -6,7 +6,9 @@
 class FakeTimeZone final : public TimeZoneProvider
 {
 public:
-    explicit FakeTimeZone(QTimeZone zone = QTimeZone(3600)) : m_zone(std::move(zone)) {}
+    explicit FakeTimeZone(QTimeZone zone = QTimeZone(3600))
+        : m_zone(std::move(zone))
+    {}
 
     QTimeZone timeZone() const override { return m_zone; }
     void set(QTimeZone zone) { m_zone = std::move(zone); }

@@ -7,7 +7,9 @@
 class FakeWidgetReloader final : public WidgetReloader
 {
 public:
-    explicit FakeWidgetReloader(QStringList &kinds) : m_kinds(kinds) {}
+    explicit FakeWidgetReloader(QStringList &kinds)
+        : m_kinds(kinds)
+    {}
 
     void reloadTimelines(const QString &kind) override { m_kinds.append(kind); }
 

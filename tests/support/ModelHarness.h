@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppModel.h"
+#include "BreakLog.h"
 #include "FakeAppearanceSwitch.h"
 #include "FakeApplicationActivator.h"
 #include "FakeClock.h"
@@ -11,7 +12,6 @@
 #include "FakeSoundPlayer.h"
 #include "FakeTimeZone.h"
 #include "FakeWidgetReloader.h"
-#include "BreakLog.h"
 #include "SettingsPersistence.h"
 #include "WidgetData.h"
 
@@ -38,7 +38,10 @@ class ModelHarness final
 public:
     /// 2024-03-12 09:00:00 in the harness's zone (UTC+1), outside the default quiet hours.
     static Date morning() { return at(QDate(2024, 3, 12), QTime(9, 0)); }
-    static Date at(QDate day, QTime time) { return Date::fromDateTime(QDateTime(day, time, QTimeZone(3600))); }
+    static Date at(QDate day, QTime time)
+    {
+        return Date::fromDateTime(QDateTime(day, time, QTimeZone(3600)));
+    }
 
     /// Points the widget store at a private folder; call before anything uses QSettings.
     static void isolateStores()
@@ -185,7 +188,8 @@ public:
     {
         // A stopped ticker may linger until its deferred deletion.
         const QList<QTimer *> tickers = model->findChildren<QTimer *>(QStringLiteral("ticker"));
-        const auto running = std::find_if(tickers.begin(), tickers.end(), [](QTimer *t) { return t->isActive(); });
+        const auto running =
+            std::find_if(tickers.begin(), tickers.end(), [](QTimer *t) { return t->isActive(); });
         if (running == tickers.end())
             QFAIL("no break is running");
         fire(*running);

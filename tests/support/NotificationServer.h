@@ -29,15 +29,15 @@ public:
     static constexpr auto path = "/org/freedesktop/Notifications";
     static constexpr auto interface = "org.freedesktop.Notifications";
 
-    NotificationServer() : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("server")))
-    {
-    }
+    NotificationServer()
+        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("server")))
+    {}
     ~NotificationServer() override { stop(); }
 
     bool start()
     {
-        return m_bus.registerObject(QLatin1StringView(path), this, QDBusConnection::ExportAllSlots)
-               && m_bus.registerService(QLatin1StringView(interface));
+        return m_bus.registerObject(QLatin1StringView(path), this, QDBusConnection::ExportAllSlots) &&
+               m_bus.registerService(QLatin1StringView(interface));
     }
     void stop()
     {
@@ -48,15 +48,15 @@ public:
     /// What a click on the notification sends.
     void click(uint id, const QString &action = QStringLiteral("default"))
     {
-        QDBusMessage signal = QDBusMessage::createSignal(QLatin1StringView(path), QLatin1StringView(interface),
-                                                         QStringLiteral("ActionInvoked"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QLatin1StringView(path), QLatin1StringView(interface), QStringLiteral("ActionInvoked"));
         signal << id << action;
         m_bus.send(signal);
     }
     void closed(uint id)
     {
-        QDBusMessage signal = QDBusMessage::createSignal(QLatin1StringView(path), QLatin1StringView(interface),
-                                                         QStringLiteral("NotificationClosed"));
+        QDBusMessage signal = QDBusMessage::createSignal(
+            QLatin1StringView(path), QLatin1StringView(interface), QStringLiteral("NotificationClosed"));
         signal << id << uint(2);
         m_bus.send(signal);
     }
@@ -72,7 +72,10 @@ public Q_SLOTS:
         Q_EMIT notified();
         return id;
     }
-    QStringList GetCapabilities() { return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("sound")}; }
+    QStringList GetCapabilities()
+    {
+        return {QStringLiteral("actions"), QStringLiteral("body"), QStringLiteral("sound")};
+    }
     QString GetServerInformation(QString &vendor, QString &version, QString &specVersion)
     {
         vendor = QStringLiteral("Ostrel tests");

@@ -10,7 +10,8 @@ using Phase = WidgetSnapshot::BreakPhase;
 using Scheme = WidgetTheme::ColorScheme;
 
 // 10:00 in Paris on an ordinary day.
-const Date now = Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T09:00:00Z"), Qt::ISODate));
+const Date now =
+    Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T09:00:00Z"), Qt::ISODate));
 
 WidgetSnapshot idle(AppLanguage language = AppLanguage::english)
 {
@@ -80,8 +81,8 @@ void tst_OstrelWidgetEntryView::messages()
     const OstrelWidgetEntryView empty{{now, std::nullopt}, WidgetFamily::systemSmall, theme, now};
     QCOMPARE(empty.message(), WidgetStrings::text(u"openApp", WidgetStrings::systemLanguage()));
 
-    for (const std::optional<Phase> phase : {std::optional<Phase>(), std::optional(Phase::running),
-                                             std::optional(Phase::completed)}) {
+    for (const std::optional<Phase> phase :
+         {std::optional<Phase>(), std::optional(Phase::running), std::optional(Phase::completed)}) {
         WidgetSnapshot off = idle(AppLanguage::french);
         off.breakPhase = phase;
         off.desktopWidgetEnabled = false;
@@ -161,8 +162,8 @@ void tst_OstrelWidgetEntryView::renders()
 
             if (!m_renders.isEmpty()) {
                 QString name = QStringLiteral("%1-%2-%3.png")
-                                         .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'),
-                                              familyName(family), scheme == Scheme::dark ? u"dark" : u"light");
+                                   .arg(QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-'),
+                                        familyName(family), scheme == Scheme::dark ? u"dark" : u"light");
                 QVERIFY(image.save(QDir(m_renders).filePath(name.remove(u','))));
             }
         }

@@ -74,7 +74,8 @@ void tst_Provider::initTestCase()
 
 void tst_Provider::init()
 {
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1StringView(WidgetData::suiteName)).clear();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1StringView(WidgetData::suiteName))
+        .clear();
 }
 
 void tst_Provider::timeline_data()
@@ -89,14 +90,14 @@ void tst_Provider::timeline_data()
     using Phase = WidgetSnapshot::BreakPhase;
 
     QTest::newRow("no snapshot") << now << std::optional<WidgetSnapshot>() << QList<double>{0, 900, midnight};
-    QTest::newRow("running, deadline +240")
-        << now << std::optional(withBreak(now, Phase::running, 240))
-        << QList<double>{0, 60, 120, 180, 240, 900, midnight};
-    QTest::newRow("idle, next break +1500") << now << std::optional(idle(now))
-                                            << QList<double>{0, 300, 600, 900, 1500, midnight};
+    QTest::newRow("running, deadline +240") << now << std::optional(withBreak(now, Phase::running, 240))
+                                            << QList<double>{0, 60, 120, 180, 240, 900, midnight};
+    QTest::newRow("idle, next break +1500")
+        << now << std::optional(idle(now)) << QList<double>{0, 300, 600, 900, 1500, midnight};
     WidgetSnapshot soon = idle(now);
     soon.nextBreakDate = now + 400;
-    QTest::newRow("idle, next break +400") << now << std::optional(soon) << QList<double>{0, 300, 400, 900, midnight};
+    QTest::newRow("idle, next break +400")
+        << now << std::optional(soon) << QList<double>{0, 300, 400, 900, midnight};
     QTest::newRow("paused") << now << std::optional(withBreak(now, Phase::paused, 240))
                             << QList<double>{0, 900, midnight};
     QTest::newRow("completed") << now << std::optional(withBreak(now, Phase::completed, 240))

@@ -70,14 +70,14 @@ void tst_WidgetCountdown::text_data()
     QTest::addColumn<bool>("live");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("running, live from the entry") << snapshot(Phase::running, 150.2) << 0.0 << true
-                                                  << QStringLiteral("02:31");
-    QTest::newRow("running, live moves on") << snapshot(Phase::running, 150.2) << 10.5 << true
-                                            << QStringLiteral("02:20");
-    QTest::newRow("running, drawn past its deadline") << snapshot(Phase::running, 150.2) << 200.0 << true
-                                                      << QStringLiteral("00:00");
-    QTest::newRow("running, entry at the deadline") << snapshot(Phase::running, 0) << 0.0 << false
-                                                    << QStringLiteral("00:00");
+    QTest::newRow("running, live from the entry")
+        << snapshot(Phase::running, 150.2) << 0.0 << true << QStringLiteral("02:31");
+    QTest::newRow("running, live moves on")
+        << snapshot(Phase::running, 150.2) << 10.5 << true << QStringLiteral("02:20");
+    QTest::newRow("running, drawn past its deadline")
+        << snapshot(Phase::running, 150.2) << 200.0 << true << QStringLiteral("00:00");
+    QTest::newRow("running, entry at the deadline")
+        << snapshot(Phase::running, 0) << 0.0 << false << QStringLiteral("00:00");
     QTest::newRow("paused") << snapshot(Phase::paused, 150) << 30.0 << false << QStringLiteral("02:30");
     QTest::newRow("completed") << snapshot(Phase::completed, 150) << 0.0 << false << QStringLiteral("00:00");
     QTest::newRow("idle, live") << snapshot(std::nullopt, 2520) << 60.0 << true << QStringLiteral("41:00");

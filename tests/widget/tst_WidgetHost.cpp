@@ -13,7 +13,8 @@ namespace {
 using Phase = WidgetSnapshot::BreakPhase;
 const FakeTimeZone paris(QTimeZone("Europe/Paris"));
 // 10:00 in Paris.
-const Date start = Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T09:00:00Z"), Qt::ISODate));
+const Date start =
+    Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T09:00:00Z"), Qt::ISODate));
 
 WidgetSnapshot snapshot(std::optional<Phase> phase, qint64 completed = 0)
 {
@@ -74,7 +75,8 @@ void tst_WidgetHost::store(const std::optional<WidgetSnapshot> &snapshot)
         QVERIFY(WidgetData::save(*snapshot));
         return;
     }
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1StringView(WidgetData::suiteName)).clear();
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QLatin1StringView(WidgetData::suiteName))
+        .clear();
 }
 
 void tst_WidgetHost::showsEachEntryFromItsDate()
@@ -201,8 +203,8 @@ void tst_WidgetHost::reloadSignal_data()
     QTest::newRow("its kind") << path << QStringLiteral("OstrelDesktopWidget") << true;
     QTest::newRow("another kind") << path << QStringLiteral("SomeOtherWidget") << false;
     QTest::newRow("empty kind") << path << QString() << false;
-    QTest::newRow("another path") << QStringLiteral("/app/kemb/ostrel/Other") << QStringLiteral("OstrelDesktopWidget")
-                                  << false;
+    QTest::newRow("another path") << QStringLiteral("/app/kemb/ostrel/Other")
+                                  << QStringLiteral("OstrelDesktopWidget") << false;
 }
 
 void tst_WidgetHost::reloadSignal()
@@ -220,7 +222,8 @@ void tst_WidgetHost::reloadSignal()
     // The application publishes anew and then asks for the reload, from its own connection.
     store(snapshot(std::nullopt, 2));
     clock.advance(30);
-    QDBusConnection application = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("app"));
+    QDBusConnection application =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("app"));
     QDBusMessage signal = QDBusMessage::createSignal(path, QLatin1StringView(WidgetHost::reloadInterface),
                                                      QLatin1StringView(WidgetHost::reloadSignal));
     signal << kind;

@@ -22,19 +22,18 @@ void tst_WidgetStack::place_data()
     QTest::addColumn<Items>("items");
     QTest::addColumn<Lengths>("lengths");
 
-    QTest::newRow("spacers share what is left") << 100.0 << 0.0 << Items{fixed(20), spacer(8), fixed(30), spacer(8)}
-                                                << Lengths{20, 25, 30, 25};
-    QTest::newRow("spacing counts between neighbours") << 100.0 << 5.0 << Items{fixed(20), spacer(4), fixed(30)}
-                                                       << Lengths{20, 40, 30};
-    QTest::newRow("a large minimum holds, the rest share") << 100.0 << 0.0
-                                                           << Items{spacer(60), fixed(10), spacer(0), spacer(0)}
-                                                           << Lengths{60, 10, 15, 15};
+    QTest::newRow("spacers share what is left")
+        << 100.0 << 0.0 << Items{fixed(20), spacer(8), fixed(30), spacer(8)} << Lengths{20, 25, 30, 25};
+    QTest::newRow("spacing counts between neighbours")
+        << 100.0 << 5.0 << Items{fixed(20), spacer(4), fixed(30)} << Lengths{20, 40, 30};
+    QTest::newRow("a large minimum holds, the rest share")
+        << 100.0 << 0.0 << Items{spacer(60), fixed(10), spacer(0), spacer(0)} << Lengths{60, 10, 15, 15};
     QTest::newRow("no room: spacers keep their minimum, texts give way")
         << 100.0 << 0.0 << Items{compressible(80), spacer(4), compressible(40)} << Lengths{56, 4, 40};
     QTest::newRow("the shorter text keeps its length first")
         << 60.0 << 0.0 << Items{compressible(50), compressible(20), fixed(10)} << Lengths{30, 20, 10};
-    QTest::newRow("equal shares when both are long") << 60.0 << 0.0 << Items{compressible(50), compressible(40)}
-                                                     << Lengths{30, 30};
+    QTest::newRow("equal shares when both are long")
+        << 60.0 << 0.0 << Items{compressible(50), compressible(40)} << Lengths{30, 30};
 }
 
 void tst_WidgetStack::place()

@@ -42,10 +42,10 @@ void tst_WidgetStatusBadge::rules_data()
                              << light.accent();
     QTest::newRow("paused") << snapshot(Phase::paused) << QStringLiteral("Paused") << light.accent(0.65)
                             << light.secondary();
-    QTest::newRow("completed") << snapshot(Phase::completed) << QStringLiteral("Complete") << light.accent(0.65)
-                               << light.secondary();
-    QTest::newRow("next break") << snapshot(std::nullopt) << QStringLiteral("Next break") << light.accent(0.65)
-                                << light.secondary();
+    QTest::newRow("completed") << snapshot(Phase::completed) << QStringLiteral("Complete")
+                               << light.accent(0.65) << light.secondary();
+    QTest::newRow("next break") << snapshot(std::nullopt) << QStringLiteral("Next break")
+                                << light.accent(0.65) << light.secondary();
     QTest::newRow("reminders off") << snapshot(std::nullopt, false) << QStringLiteral("Reminders off")
                                    << light.tertiary() << light.secondary();
     QTest::newRow("a break with reminders off") << snapshot(Phase::paused, false) << QStringLiteral("Paused")

@@ -36,18 +36,20 @@ void tst_WidgetStrings::text_data()
     row("resting", {u"Resting", u"休息中", u"休息中", u"休憩中", u"En pause"});
     row("paused", {u"Paused", u"已暂停", u"已暫停", u"一時停止", u"En attente"});
     row("completed", {u"Complete", u"已完成", u"已完成", u"完了", u"Terminé"});
-    row("remindersOff", {u"Reminders off", u"提醒已关闭", u"提醒已關閉", u"リマインダーはオフ", u"Rappels désactivés"});
+    row("remindersOff",
+        {u"Reminders off", u"提醒已关闭", u"提醒已關閉", u"リマインダーはオフ", u"Rappels désactivés"});
     row("widgetOff", {u"Desktop widget is off", u"桌面小组件已关闭", u"桌面小組件已關閉",
                       u"デスクトップウィジェットはオフです", u"Le widget du Bureau est désactivé"});
-    row("openApp", {u"Open Ostrel to begin", u"打开 Ostrel 开始使用", u"開啟 Ostrel 開始使用", u"Ostrel を開いて開始",
-                    u"Ouvrez Ostrel pour commencer"});
+    row("openApp", {u"Open Ostrel to begin", u"打开 Ostrel 开始使用", u"開啟 Ostrel 開始使用",
+                    u"Ostrel を開いて開始", u"Ouvrez Ostrel pour commencer"});
     row("today", {u"Today", u"今日", u"今日", u"今日", u"Aujourd'hui"});
     row("breaks", {u"breaks", u"次", u"次", u"回", u"pauses"});
     row("minutes", {u"min", u"分钟", u"分鐘", u"分", u"min"});
     row("practice", {u"Current practice", u"当前练习", u"目前練習", u"現在の練習", u"Pratique actuelle"});
     row("everyMinutes", {u"Every %1 min", u"每 %1 分钟", u"每 %1 分鐘", u"%1 分ごと", u"Toutes les %1 min"});
     row("cadence", {u"Interval", u"提醒间隔", u"提醒間隔", u"リマインド間隔", u"Intervalle"});
-    row("quietDeferred", {u"Quiet hours", u"安静时段延后", u"安靜時段延後", u"静かな時間で延期", u"Heures calmes"});
+    row("quietDeferred",
+        {u"Quiet hours", u"安静时段延后", u"安靜時段延後", u"静かな時間で延期", u"Heures calmes"});
 }
 
 void tst_WidgetStrings::text()
@@ -110,8 +112,8 @@ void tst_WidgetStrings::languageFor_data()
     row("de-DE", AppLanguage::english);
     row("en-US", AppLanguage::english);
     row("C", AppLanguage::english);
-    QTest::newRow("only the first counts") << QStringList{QStringLiteral("de-DE"), QStringLiteral("fr-FR")}
-                                           << AppLanguage::english;
+    QTest::newRow("only the first counts")
+        << QStringList{QStringLiteral("de-DE"), QStringLiteral("fr-FR")} << AppLanguage::english;
     QTest::newRow("empty list") << QStringList() << AppLanguage::english;
 }
 
@@ -146,11 +148,12 @@ void tst_WidgetStrings::everyMinutes_data()
     QTest::addColumn<qint64>("minutes");
     QTest::addColumn<QString>("expected");
     QTest::newRow("English") << AppLanguage::english << qint64(90) << QStringLiteral("Every 90 min");
-    QTest::newRow("Japanese puts the number first") << AppLanguage::japanese << qint64(45)
-                                                    << QStringLiteral("45 分ごと");
-    QTest::newRow("Simplified Chinese") << AppLanguage::simplifiedChinese << qint64(1) << QStringLiteral("每 1 分钟");
-    QTest::newRow("French, no group separator") << AppLanguage::french << qint64(1200)
-                                                << QStringLiteral("Toutes les 1200 min");
+    QTest::newRow("Japanese puts the number first")
+        << AppLanguage::japanese << qint64(45) << QStringLiteral("45 分ごと");
+    QTest::newRow("Simplified Chinese")
+        << AppLanguage::simplifiedChinese << qint64(1) << QStringLiteral("每 1 分钟");
+    QTest::newRow("French, no group separator")
+        << AppLanguage::french << qint64(1200) << QStringLiteral("Toutes les 1200 min");
 }
 
 void tst_WidgetStrings::everyMinutes()

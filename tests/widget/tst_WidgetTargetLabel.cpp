@@ -7,9 +7,11 @@ using Phase = WidgetSnapshot::BreakPhase;
 const WidgetTheme light(WidgetTheme::ColorScheme::light);
 
 // 09:05 in Paris.
-const Date nine = Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T08:05:00Z"), Qt::ISODate));
+const Date nine =
+    Date::fromDateTime(QDateTime::fromString(QStringLiteral("2024-03-12T08:05:00Z"), Qt::ISODate));
 
-WidgetSnapshot snapshot(std::optional<Phase> phase, bool reminders, bool deferred, std::optional<Date> next = nine)
+WidgetSnapshot snapshot(std::optional<Phase> phase, bool reminders, bool deferred,
+                        std::optional<Date> next = nine)
 {
     WidgetSnapshot result;
     result.breakPhase = phase;
@@ -47,10 +49,11 @@ void tst_WidgetTargetLabel::rules_data()
 
     QTest::newRow("running") << snapshot(Phase::running, true, true) << QStringLiteral("05:00") << false;
     QTest::newRow("paused") << snapshot(Phase::paused, true, false) << QStringLiteral("05:00") << false;
-    QTest::newRow("completed, reminders off") << snapshot(Phase::completed, false, false) << QStringLiteral("05:00")
-                                              << false;
+    QTest::newRow("completed, reminders off")
+        << snapshot(Phase::completed, false, false) << QStringLiteral("05:00") << false;
     QTest::newRow("next break") << snapshot(std::nullopt, true, false) << QStringLiteral("09:05") << false;
-    QTest::newRow("next break, deferred") << snapshot(std::nullopt, true, true) << QStringLiteral("09:05") << true;
+    QTest::newRow("next break, deferred")
+        << snapshot(std::nullopt, true, true) << QStringLiteral("09:05") << true;
     QTest::newRow("no next break") << snapshot(std::nullopt, true, false, std::nullopt) << QStringLiteral("—")
                                    << false;
     QTest::newRow("reminders off") << snapshot(std::nullopt, false, true) << QStringLiteral("—") << false;

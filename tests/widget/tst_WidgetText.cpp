@@ -19,11 +19,10 @@ private Q_SLOTS:
         QTest::addColumn<WidgetText::Style>("style");
         QTest::addColumn<QString>("latinFace");
         QTest::addColumn<QString>("text");
-        QTest::newRow("name, semibold") << WidgetText::Style{13, QFont::DemiBold}
-                                        << QStringLiteral("Inter") << QStringLiteral("Ostrel · l’heure");
-        QTest::newRow("badge, medium")
-            << WidgetText::Style{10.5, QFont::Medium} << QStringLiteral("Inter")
-            << QStringLiteral("Aujourd’hui · Prochaine pause");
+        QTest::newRow("name, semibold") << WidgetText::Style{13, QFont::DemiBold} << QStringLiteral("Inter")
+                                        << QStringLiteral("Ostrel · l’heure");
+        QTest::newRow("badge, medium") << WidgetText::Style{10.5, QFont::Medium} << QStringLiteral("Inter")
+                                       << QStringLiteral("Aujourd’hui · Prochaine pause");
         QTest::newRow("interval, regular") << WidgetText::Style{10} << QStringLiteral("Inter")
                                            << QStringLiteral("Every 90 min · “Breathing”");
         QTest::newRow("count, monospaced light")

@@ -10,8 +10,7 @@
 
 ConcentricFill::ConcentricFill(QPointF centre)
     : m_centre(centre)
-{
-}
+{}
 
 void ConcentricFill::addDisc(double radius, double opacity)
 {

@@ -22,8 +22,7 @@ QVBoxLayout *stack(QWidget *owner, int spacing)
     return layout;
 }
 
-QWidget *sideBySide(QWidget *leading, int leadingStretch, QWidget *trailing, int trailingStretch,
-                    int spacing)
+QWidget *sideBySide(QWidget *leading, int leadingStretch, QWidget *trailing, int trailingStretch, int spacing)
 {
     auto *body = new QWidget;
     auto *row = new QHBoxLayout(body);

@@ -105,8 +105,7 @@ TodayPage::TodayPage(AppModel &model, QWidget *parent)
     columnLayout->addWidget(buildNextBreakCard());
     columnLayout->addWidget(buildRhythmCard());
     columnLayout->addWidget(buildPracticeCard());
-    container->contentLayout()->addWidget(
-        PageLayout::sideBySide(buildDialCard(), 1, column, 0, bodySpacing));
+    container->contentLayout()->addWidget(PageLayout::sideBySide(buildDialCard(), 1, column, 0, bodySpacing));
     container->contentLayout()->addStretch(1);
 
     connect(&m_model, &AppModel::changed, this, &TodayPage::refresh);
