@@ -23,13 +23,15 @@ void ScreenCovers::hidden(const QWidget &cover)
 
 bool ScreenCovers::isOnScreen(const QWidget &view) const
 {
-    if (!view.isVisible())
-        return false;
-    const QWidget *window = view.window();
-    const QRect area = window->frameGeometry();
+    return view.isVisible() && !covers(*view.window());
+}
+
+bool ScreenCovers::covers(const QWidget &window) const
+{
+    const QRect area = window.frameGeometry();
     for (const QPointer<const QWidget> &cover : m_covers) {
-        if (cover && cover != window && cover->isVisible() && cover->frameGeometry().contains(area))
-            return false;
+        if (cover && cover != &window && cover->isVisible() && cover->frameGeometry().contains(area))
+            return true;
     }
-    return true;
+    return false;
 }

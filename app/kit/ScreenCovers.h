@@ -22,6 +22,8 @@ public:
 
     /// Whether `view` is shown and its window does not lie under a cover.
     bool isOnScreen(const QWidget &view) const;
+    /// Whether a cover other than `window` itself lies over the whole of `window`.
+    bool covers(const QWidget &window) const;
 
 Q_SIGNALS:
     /// A cover came or went: views on screen may have changed.

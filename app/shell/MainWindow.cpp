@@ -4,6 +4,7 @@
 #include "CommandMenu.h"
 #include "Localization.h"
 #include "RootView.h"
+#include "ScreenCovers.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -36,6 +37,9 @@ MainWindow::MainWindow(AppModel &model, QWidget *parent)
 
     connect(&m_model, &AppModel::changed, this, &MainWindow::refresh);
     refresh();
+    // Nothing of the window shows under a full-screen cover: it paints again once uncovered.
+    connect(&ScreenCovers::instance(), &ScreenCovers::changed, this,
+            [this] { setUpdatesEnabled(!ScreenCovers::instance().covers(*this)); });
 }
 
 void MainWindow::fitToScreen(Fit fit)

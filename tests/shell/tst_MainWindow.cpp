@@ -3,7 +3,9 @@
 #include "MainWindow.h"
 #include "MenuBarContent.h"
 #include "PageContainer.h"
+#include "PaintCounter.h"
 #include "RootView.h"
+#include "ScreenCovers.h"
 #include "ShellFixture.h"
 #include "SidebarNavRow.h"
 #include "SidebarPromise.h"
@@ -32,6 +34,7 @@ private Q_SLOTS:
     void shortcuts();
     void languageSwitchRenamesEverythingAtOnce();
     void closingDeletesTheWindow();
+    void paintsNothingWhileCovered();
 };
 
 void tst_MainWindow::windowAndMenus()
@@ -215,6 +218,33 @@ void tst_MainWindow::closingDeletesTheWindow()
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!window);
+}
+
+void tst_MainWindow::paintsNothingWhileCovered()
+{
+    ModelHarness harness;
+    AppModel &model = harness.start();
+    MainWindow window(model);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ThemedLabel &tagline = window.rootView().sidebar().tagline();
+    PaintCounter paints;
+    tagline.installEventFilter(&paints);
+
+    QWidget cover;
+    cover.setGeometry(window.screen()->geometry());
+    cover.show();
+    ScreenCovers::instance().shown(cover);
+    model.setLanguage(AppLanguage::japanese);
+    QCoreApplication::processEvents();
+    QCOMPARE(paints.count, 0);
+
+    // Uncovered, the window shows what changed meanwhile.
+    cover.hide();
+    ScreenCovers::instance().hidden(cover);
+    QCoreApplication::processEvents();
+    QVERIFY(paints.count > 0);
+    QCOMPARE(tagline.text(), Localization::text(u"app.tagline", AppLanguage::japanese));
 }
 
 QTEST_MAIN(tst_MainWindow)
