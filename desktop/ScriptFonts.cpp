@@ -46,6 +46,8 @@ QString latinFace(Design design)
 
 bool apply(AppLanguage language)
 {
+    if (language == appliedLanguage)
+        return false;
     const bool changed =
         hanFamily(language, Design::proportional) != hanFamily(appliedLanguage, Design::proportional);
     appliedLanguage = language;

@@ -117,6 +117,12 @@ void AppModel::startClock()
     m_clockTimer->start();
 }
 
+void AppModel::keepClockInStepWithTicker()
+{
+    static_assert(clockIntervalMs % BreakTimer::tickIntervalMs == 0);
+    m_clockTimer->start();
+}
+
 void AppModel::clockTick()
 {
     const Date t = currentTime();
@@ -126,7 +132,12 @@ void AppModel::clockTick()
     if (!m_widgetPublishDay)
         return;
     const QTimeZone zone = calendar();
-    if (t.toDateTime(zone).date() != m_widgetPublishDay->toDateTime(zone).date())
+    if (!m_widgetPublishDayBounds || m_widgetPublishDayBounds->zone != zone) {
+        const QDate day = m_widgetPublishDay->toDateTime(zone).date();
+        m_widgetPublishDayBounds = DayBounds{zone, Date::fromDateTime(day.startOfDay(zone)),
+                                             Date::fromDateTime(day.addDays(1).startOfDay(zone))};
+    }
+    if (t < m_widgetPublishDayBounds->start || t >= m_widgetPublishDayBounds->end)
         publishWidgetSnapshot();
 }
 

@@ -148,6 +148,9 @@ private:
     // State and start-up.
     void runStartupTask();
     void startClock();
+    /// Restarts the clock with the break's ticker: every fifth tick and the clock then fall due
+    /// together and wake the program once.
+    void keepClockInStepWithTicker();
     void clockTick();
     Date currentTime() const { return m_clock.now(); }
     QTimeZone calendar() const { return m_timeZone.timeZone(); }
@@ -243,6 +246,15 @@ private:
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;
+    /// Where the published day begins and ends in `zone`: the clock's tick compares instants
+    /// instead of converting both to dates every second.
+    struct DayBounds
+    {
+        QTimeZone zone;
+        Date start;
+        Date end;
+    };
+    std::optional<DayBounds> m_widgetPublishDayBounds;
     ClockJumpDetector m_clockJumps;
     mutable std::optional<DailySummary> m_todaySummary;
     mutable QTimeZone m_todaySummaryZone;

@@ -45,6 +45,7 @@ void AppModel::publishWidgetSnapshot()
     snapshot.language = m_settings.language;
 
     m_widgetPublishDay = m_now;
+    m_widgetPublishDayBounds.reset();
     // A snapshot that cannot be stored is dropped; the next publication tries again.
     if (WidgetData::save(snapshot))
         m_widgetReloader->reloadTimelines(QLatin1StringView(WidgetReloader::desktopWidgetKind));

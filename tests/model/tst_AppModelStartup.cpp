@@ -157,6 +157,38 @@ private Q_SLOTS:
         QCOMPARE(harness.reloads.size(), published + 1);
     }
 
+    void aDayChangeByClockOrZonePublishes_data()
+    {
+        QTest::addColumn<QTime>("start");
+        QTest::addColumn<double>("step");
+        QTest::addColumn<int>("zoneOffset");
+        QTest::addColumn<bool>("publishes");
+        // On the 12th in UTC+1; the days are then told in the zone given.
+        QTest::newRow("same day") << QTime(12, 0) << 3600.0 << 3600 << false;
+        QTest::newRow("clock set back a day") << QTime(12, 0) << -86400.0 << 3600 << true;
+        QTest::newRow("past midnight of the old zone, not the new")
+            << QTime(23, 30) << 7200.0 << -3600 << false;
+        QTest::newRow("past midnight of the new zone") << QTime(12, 0) << 7200.0 << 12 * 3600 << true;
+    }
+
+    void aDayChangeByClockOrZonePublishes()
+    {
+        QFETCH(QTime, start);
+        QFETCH(double, step);
+        QFETCH(int, zoneOffset);
+        QFETCH(bool, publishes);
+        AppSettings settings = ModelHarness::englishDefaults();
+        settings.remindersEnabled = false;
+        ModelHarness harness(settings, ModelHarness::at(QDate(2024, 3, 12), start));
+        harness.start();
+        harness.fireClock(0);
+        const qsizetype published = harness.reloads.size();
+
+        harness.zone.set(QTimeZone(zoneOffset));
+        harness.fireClock(step);
+        QCOMPARE(harness.reloads.size(), published + (publishes ? 1 : 0));
+    }
+
     void tasksDoNothingOnceTheModelIsGone()
     {
         ModelHarness harness;
