@@ -9,7 +9,7 @@ cmake_path(ABSOLUTE_PATH BINDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_
 cmake_path(ABSOLUTE_PATH DESTINATION BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}" OUTPUT_VARIABLE destination)
 set(program "${bindir}/${PROGRAM}")
 
-# Exec quoting of the desktop entry specification: a path with any other character than these is
+# Exec quoting as freedesktop.org desktop entries require it: a path with any other character than these is
 # quoted, with " ` $ \ escaped by a backslash; the value is a string as well, so every backslash
 # is doubled once more, and a percent sign is written twice.
 if(program MATCHES "[^A-Za-z0-9/._+-]")

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """scripts/install-deps.sh with stand-ins for dpkg-query, id, sudo and apt-get: apt runs only
 when a package is missing, as root or through sudo, and a name that never installs is reported.
-The first case asks the real dpkg-query, so it also holds that every listed name is a real,
-installed package on this machine.
+Every listed name must also be a real package (a virtual one is never "installed"): installed
+here, or one apt could install.
 
 usage: install_deps.py <repository>
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -22,6 +23,9 @@ for last; do :; done
 if [ "$last" = "%s" ] && { [ -n "$NEVER" ] || [ ! -e "$STATE/installed" ]; }; then exit 1; fi
 echo 'install ok installed'
 """ % MISSING
+EVERYTHING_INSTALLED = """#!/bin/sh
+echo 'install ok installed'
+"""
 APT_GET = """#!/bin/sh
 echo "apt-get DEBIAN_FRONTEND=$DEBIAN_FRONTEND $*" >> "$STATE/calls"
 [ "$1" = install ] && : > "$STATE/installed"
@@ -39,8 +43,8 @@ INSTALLING = "Installing the missing Debian packages: " + MISSING
 
 # name, stand-ins, uid, environment, expected exit code, expected calls, expected lines said
 CASES = [
-    ("everything present: no apt, no root needed", {"apt-get": APT_GET, "sudo": SUDO, "id": ID}, "1000", {},
-     0, [], []),
+    ("everything present: no apt, no root needed",
+     {"dpkg-query": EVERYTHING_INSTALLED, "apt-get": APT_GET, "sudo": SUDO, "id": ID}, "1000", {}, 0, [], []),
     ("one missing, as root: apt without sudo", {"dpkg-query": DPKG_QUERY, "apt-get": APT_GET, "id": ID}, "0", {},
      0, ["apt-get DEBIAN_FRONTEND= update -qq",
          "apt-get DEBIAN_FRONTEND=noninteractive install -y -qq --no-install-recommends " + MISSING],
@@ -88,11 +92,28 @@ def run(script, case):
     return problems
 
 
+def listed_packages(script):
+    text = open(script).read()
+    listing = text[text.index("<<'LIST'\n") + len("<<'LIST'\n"):text.index("\nLIST\n")]
+    return [name for name in (re.sub(r"#.*", "", line).strip() for line in listing.splitlines()) if name]
+
+
+def is_real_package(name):
+    installed = subprocess.run(["dpkg-query", "-W", "-f=${Status}", name], capture_output=True, text=True)
+    if installed.stdout == "install ok installed":
+        return True
+    policy = subprocess.run(["apt-cache", "policy", name], capture_output=True, text=True).stdout
+    candidate = re.search(r"Candidate: (\S+)", policy)
+    return bool(candidate) and candidate.group(1) != "(none)"
+
+
 def main():
     script = os.path.join(sys.argv[1], "scripts", "install-deps.sh")
     for case in CASES:
         problems = run(script, case)
         check(case[0], not problems, "; ".join(problems))
+    unknown = [name for name in listed_packages(script) if not is_real_package(name)]
+    check("every listed name is a real package, installed or installable", not unknown, " ".join(unknown))
     return summary()
 
 
