@@ -70,16 +70,18 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
 {
     const QPaintDevice &device = *painter.device();
     QFont chosen = font(style, device);
-    qreal natural = QFontMetricsF(chosen, &device).horizontalAdvance(text);
+    QFontMetricsF metrics(chosen, &device);
+    qreal natural = metrics.horizontalAdvance(text);
     if (natural > rect.width() && minimumScale < 1 && natural > 0) {
         const qreal scale = std::max(minimumScale, rect.width() / natural);
         chosen = font(style, device, scale);
-        natural = QFontMetricsF(chosen, &device).horizontalAdvance(text);
+        metrics = QFontMetricsF(chosen, &device);
+        natural = metrics.horizontalAdvance(text);
     }
-    const QFontMetricsF metrics(chosen, &device);
-    const QString shown =
-        natural > rect.width() + 0.01 ? metrics.elidedText(text, Qt::ElideRight, rect.width()) : text;
-    const qreal width = metrics.horizontalAdvance(shown);
+    // The countdown draws every second: text that fits is measured once.
+    const bool elided = natural > rect.width() + 0.01;
+    const QString shown = elided ? metrics.elidedText(text, Qt::ElideRight, rect.width()) : text;
+    const qreal width = elided ? metrics.horizontalAdvance(shown) : natural;
 
     qreal x = rect.left();
     if (alignment & Qt::AlignHCenter)
