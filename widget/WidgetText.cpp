@@ -3,8 +3,13 @@
 #include "ScriptFonts.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
+#include <QRawFont>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace WidgetText {
 
@@ -40,6 +45,77 @@ QList<Line> wrap(const QString &text, const QFont &font, const QPaintDevice &dev
     layout.endLayout();
     return lines;
 }
+
+// The countdown draws its digits every second. Shaping them again each time is most of what the
+// widget does while it waits, so digits and colons are placed from the font's own advances
+// wherever its shaping would leave them as they are.
+bool isClockText(const QString &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
+                                          [](QChar c) { return (c >= u'0' && c <= u'9') || c == u':'; });
+}
+
+QGlyphRun placedGlyphs(const QFont &font, const QString &text)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(text);
+    const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
+    const qreal spacing = font.letterSpacing();
+    QList<QPointF> positions;
+    positions.reserve(advances.size() + 1);
+    qreal x = 0;
+    for (const QPointF &advance : advances) {
+        positions.append(QPointF(x, 0));
+        x += advance.x() + spacing;
+    }
+    positions.append(QPointF(x, 0));
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    return run;
+}
+
+// Whether shaping keeps each digit and colon as its own glyph at its own advance, once per font.
+bool shapingKeepsClockGlyphs(const QFont &font, const QPaintDevice &device)
+{
+    static QHash<QString, bool> known;
+    const QString key = font.key() + u'@' + QString::number(device.logicalDpiY());
+    if (const auto found = known.constFind(key); found != known.cend())
+        return *found;
+    const QString probe = QStringLiteral("0123456789:00:11:23");
+    QTextLayout layout(probe, font, &device);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QList<QGlyphRun> shaped = layout.glyphRuns();
+    const QGlyphRun placed = placedGlyphs(font, probe);
+    bool same = shaped.size() == 1 && shaped.front().glyphIndexes() == placed.glyphIndexes();
+    for (qsizetype i = 0; same && i < placed.glyphIndexes().size(); ++i)
+        same = qFuzzyCompare(1 + shaped.front().positions()[i].x() - shaped.front().positions()[0].x(),
+                             1 + placed.positions()[i].x());
+    known.insert(key, same);
+    return same;
+}
+
+struct Measured
+{
+    qreal width = 0;
+    /// The glyphs as placed, for clock text its font's shaping leaves alone.
+    std::optional<QGlyphRun> glyphs;
+};
+
+Measured measure(const QString &text, const QFont &font, const QFontMetricsF &metrics,
+                 const QPaintDevice &device)
+{
+    if (!isClockText(text) || !shapingKeepsClockGlyphs(font, device))
+        return {metrics.horizontalAdvance(text), std::nullopt};
+    QGlyphRun run = placedGlyphs(font, text);
+    QList<QPointF> positions = run.positions();
+    const qreal width = positions.takeLast().x();
+    run.setPositions(positions);
+    return {width, run};
+}
 } // namespace
 
 QFont font(const Style &style, const QPaintDevice &device, qreal scale)
@@ -71,17 +147,17 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
     const QPaintDevice &device = *painter.device();
     QFont chosen = font(style, device);
     QFontMetricsF metrics(chosen, &device);
-    qreal natural = metrics.horizontalAdvance(text);
-    if (natural > rect.width() && minimumScale < 1 && natural > 0) {
-        const qreal scale = std::max(minimumScale, rect.width() / natural);
+    Measured measured = measure(text, chosen, metrics, device);
+    if (measured.width > rect.width() && minimumScale < 1 && measured.width > 0) {
+        const qreal scale = std::max(minimumScale, rect.width() / measured.width);
         chosen = font(style, device, scale);
         metrics = QFontMetricsF(chosen, &device);
-        natural = metrics.horizontalAdvance(text);
+        measured = measure(text, chosen, metrics, device);
     }
     // The countdown draws every second: text that fits is measured once.
-    const bool elided = natural > rect.width() + 0.01;
+    const bool elided = measured.width > rect.width() + 0.01;
     const QString shown = elided ? metrics.elidedText(text, Qt::ElideRight, rect.width()) : text;
-    const qreal width = elided ? metrics.horizontalAdvance(shown) : natural;
+    const qreal width = elided ? metrics.horizontalAdvance(shown) : measured.width;
 
     qreal x = rect.left();
     if (alignment & Qt::AlignHCenter)
@@ -95,9 +171,14 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
         top = rect.bottom() - metrics.height();
 
     painter.save();
-    painter.setFont(chosen);
     painter.setPen(color);
-    painter.drawText(QPointF(x, top + metrics.ascent()), shown);
+    const QPointF baseline(x, top + metrics.ascent());
+    if (measured.glyphs && !elided) {
+        painter.drawGlyphRun(baseline, *measured.glyphs);
+    } else {
+        painter.setFont(chosen);
+        painter.drawText(baseline, shown);
+    }
     painter.restore();
 }
 

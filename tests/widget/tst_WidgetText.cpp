@@ -1,7 +1,9 @@
 #include "FontProbe.h"
 #include "WidgetText.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
 
 Q_DECLARE_METATYPE(WidgetText::Style)
@@ -45,6 +47,55 @@ private Q_SLOTS:
         const QString marks = QStringLiteral("’·");
         QCOMPARE(FontProbe::advances(font, marks, &device),
                  FontProbe::advances(FontProbe::inFace(font, latinFace), marks, &device));
+    }
+
+    // The countdown's digits are placed without shaping: they must land exactly where the shaped
+    // text would, letter spacing and a shrink to fit included, and text that shaping changes
+    // ("--" joined by the monospaced face) must still be shaped.
+    void countdownTextDrawsAsShapedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<WidgetText::Style>("style");
+        QTest::addColumn<QRectF>("rect");
+        const WidgetText::Style shortTimer{31, QFont::Light, true, -0.5};
+        const WidgetText::Style longTimer{25, QFont::Light, true, -0.7};
+        const QRectF wide(3.3, 2.6, 180, 44);
+        QTest::newRow("minutes") << QStringLiteral("04:59") << shortTimer << wide;
+        QTest::newRow("hours, tighter") << QStringLiteral("12:34:56") << longTimer << wide;
+        QTest::newRow("shrunk to fit") << QStringLiteral("1:04:59") << shortTimer << QRectF(0.5, 0, 96.7, 44);
+        QTest::newRow("no countdown") << QStringLiteral("--:--") << shortTimer << wide;
+    }
+
+    void countdownTextDrawsAsShapedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(WidgetText::Style, style);
+        QFETCH(QRectF, rect);
+        constexpr qreal minimumScale = 0.55;
+        QImage drawn(200, 50, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QImage shaped = drawn;
+        {
+            QPainter painter(&drawn);
+            WidgetText::draw(painter, rect, text, style, Qt::black, Qt::AlignLeft | Qt::AlignVCenter,
+                             minimumScale);
+        }
+        QFont font = WidgetText::font(style, shaped);
+        const qreal natural = QFontMetricsF(font, &shaped).horizontalAdvance(text);
+        if (natural > rect.width())
+            font = WidgetText::font(style, shaped, std::max(minimumScale, rect.width() / natural));
+        const QFontMetricsF metrics(font, &shaped);
+        const QString shown = metrics.horizontalAdvance(text) > rect.width() + 0.01
+                                  ? metrics.elidedText(text, Qt::ElideRight, rect.width())
+                                  : text;
+        {
+            QPainter painter(&shaped);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(
+                QPointF(rect.left(), rect.center().y() - metrics.height() / 2 + metrics.ascent()), shown);
+        }
+        QCOMPARE(drawn, shaped);
     }
 };
 
