@@ -65,6 +65,10 @@ int main(int argc, char *argv[])
     // round trip and a completion message from the X server, waking the program three times.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    // A window's update waits 5 ms for more to gather by default, one more wake each second for
+    // the countdown's single change.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     PlatformChoice platform(argc, argv);
     QGuiApplication application(platform.argc(), platform.argv());
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Ostrel Widget"));
