@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace WidgetText {
 
@@ -79,8 +80,9 @@ QGlyphRun placedGlyphs(const QFont &font, const QString &text)
 // Whether shaping keeps each digit and colon as its own glyph at its own advance, once per font.
 bool shapingKeepsClockGlyphs(const QFont &font, const QPaintDevice &device)
 {
-    static QHash<QString, bool> known;
-    const QString key = font.key() + u'@' + QString::number(device.logicalDpiY());
+    // Keyed by the font itself: spelling out its key each second costs more than the check saves.
+    static QHash<std::pair<QFont, int>, bool> known;
+    const std::pair<QFont, int> key{font, device.logicalDpiY()};
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
     const QString probe = QStringLiteral("0123456789:00:11:23");
