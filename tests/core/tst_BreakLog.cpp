@@ -489,6 +489,7 @@ void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved_data()
     QTest::newRow("five letters") << "sessions.json.AbCdE" << Item::file << false;
     QTest::newRow("seven letters") << "sessions.json.AbCdEfG" << Item::file << false;
     QTest::newRow("a digit") << "sessions.json.AbC1Ef" << Item::file << false;
+    QTest::newRow("a letter beyond ASCII") << "sessions.json.AbCdE\xc3\xa9" << Item::file << false;
     QTest::newRow("set-aside copy") << "sessions.json.unreadable-20260310-120000" << Item::file << false;
     QTest::newRow("another file's") << "settings.json.AbCdEf" << Item::file << false;
     QTest::newRow("other letter case") << "Sessions.json.AbCdEf" << Item::file << false;
