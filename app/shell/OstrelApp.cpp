@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QUrl>
@@ -120,7 +121,9 @@ void OstrelApp::openMainWindow()
 {
     if (!m_mainWindow) {
         m_mainWindow = new MainWindow(*m_model);
-        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory);
+        // Queued: a widget announces its destruction before its children go.
+        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory,
+                Qt::QueuedConnection);
     }
     activateMainWindow();
 }
@@ -138,8 +141,11 @@ void OstrelApp::activateMainWindow()
 void OstrelApp::releaseWindowMemory()
 {
     // The process lives on in the tray for hours with its window closed: hand the pages' freed
-    // heap and cached pixmaps back instead of keeping them for a window that may not return.
+    // heap, cached pixmaps and font faces back instead of keeping them for a window that may not
+    // return. Qt's font cache keeps every face it opened while it holds under a few megabytes;
+    // a new cache opens again only the faces that are drawn next.
     QPixmapCache::clear();
+    QFont::cleanup();
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
