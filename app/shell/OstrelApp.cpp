@@ -49,7 +49,11 @@ QIcon OstrelApp::applicationIcon()
         return QIcon::fromTheme(QLatin1StringView(iconName));
     const QDir hicolor(folder);
     QIcon icon;
-    for (const QString &name : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+    // Size folders are told by their "x" by hand: a name filter would build a regular expression,
+    // whose library's pages would stay with the process for this one listing.
+    for (const QString &name : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!name.contains(u'x'))
+            continue;
         const int side = name.section(u'x', 0, 0).toInt();
         const QString file = hicolor.filePath(name + QStringLiteral("/apps/") + QLatin1StringView(iconName) +
                                               QStringLiteral(".png"));
