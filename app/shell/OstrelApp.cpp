@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QUrl>
@@ -150,6 +151,10 @@ void OstrelApp::releaseWindowMemory()
     // a new cache opens again only the faces that are drawn next.
     QPixmapCache::clear();
     QFont::cleanup();
+    // Every font made with the application's defaults (the tray menu's among them) shares one
+    // record of the faces it was drawn with, and that record outlives the cache. Measuring the
+    // application font once makes it let them go and take only the face it needs.
+    static_cast<void>(QFontMetricsF(QGuiApplication::font()).height());
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

@@ -95,12 +95,16 @@ def run_language(language, ostrel, widget, display, fontconfig):
                       han_expected)
         # By now the application has long painted the pages it was sent to.
         check_program("ostrel in %s" % language, font_files(app.pid), han_expected)
-        # Closed, the window takes the faces only its pages draw along: the process lives on in
-        # the tray for hours.
+        # Closed, the window takes the faces its pages drew along, the Han face too: the process
+        # lives on in the tray for hours and draws nothing there.
         X11(display.name).close_window(window)
         poll("the window to close", lambda: main_window(app.pid) is None)
+
+        def pages_faces_gone():
+            files = font_files(app.pid)
+            return not WEIGHTED_FACES & files and not han_files(files)
         check("ostrel in %s with its window closed lets the pages' faces go" % language,
-              poll("the pages' faces to go", lambda: not WEIGHTED_FACES & font_files(app.pid)))
+              poll("the pages' faces to go", pages_faces_gone))
     except AssertionError as error:
         check("%s: %s" % (language, error), False)
     finally:
