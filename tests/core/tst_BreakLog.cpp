@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int longHistoryCount = 16000;
 const QString sessionIdText = QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D");
 
 BreakSession session(int n, bool completed = true)
@@ -51,6 +52,23 @@ QByteArray arrayOf(const QList<QJsonObject> &objects)
     for (const QJsonObject &object : objects)
         array.append(object);
     return QJsonDocument(array).toJson();
+}
+
+/// A history long enough to be read in several parts side by side, as this program saves it.
+QByteArray longHistory()
+{
+    QList<BreakSession> sessions;
+    for (int n = 0; n < longHistoryCount; ++n)
+        sessions.append(session(n, n % 5 != 0));
+    return BreakLog::encode(sessions);
+}
+
+/// `text` with the first `from` after `fraction` of its length replaced by `to`.
+QByteArray replacedAfter(QByteArray text, double fraction, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = text.indexOf(from, qsizetype(double(text.size()) * fraction));
+    Q_ASSERT(at >= 0);
+    return text.replace(at, from.size(), to);
 }
 
 QString exact(double value)
@@ -90,6 +108,8 @@ private Q_SLOTS:
     void unreadableHistoryIsEmpty();
     void readableHistory_data();
     void readableHistory();
+    void longHistoryReadsAsAWhole_data();
+    void longHistoryReadsAsAWhole();
     void datesRoundTripExactly_data();
     void datesRoundTripExactly();
     void manySessionsKeepOrderAndDuplicates();
@@ -276,6 +296,39 @@ void tst_BreakLog::readableHistory()
     QVERIFY(writeFile(path(), bytes));
     QCOMPARE(BreakLog::load(path()).size(), count);
     // The direct reader of the plain form reads exactly what a JSON document holds.
+    QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
+}
+
+void tst_BreakLog::longHistoryReadsAsAWhole_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("count");
+
+    const QByteArray history = longHistory();
+    QTest::newRow("as saved") << history << longHistoryCount;
+    QTest::newRow("without space") << QJsonDocument::fromJson(history).toJson(QJsonDocument::Compact)
+                                   << longHistoryCount;
+    // Every cut looks for a gap between two sessions; these strings hold such gaps.
+    QTest::newRow("strings holding gaps")
+        << QByteArray(history).replace("\"breath\"", "\"b}, {r\"").replace("\"eyes\"", "\"} ,  {\"")
+        << longHistoryCount;
+    // Only the general reader takes an escape; the parts already read must not count.
+    QTest::newRow("escape near the end")
+        << replacedAfter(history, 0.95, "\"breath\"", "\"br\\u0065ath\"") << longHistoryCount;
+    for (const double where : {0.02, 0.5, 0.98}) {
+        QTest::addRow("damaged session at %.0f %%", where * 100)
+            << replacedAfter(history, where, "\"completed\": true", "\"completed\": 1") << 0;
+    }
+    QTest::newRow("cut short") << history.chopped(history.size() / 3) << 0;
+}
+
+void tst_BreakLog::longHistoryReadsAsAWhole()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, count);
+
+    QVERIFY(writeFile(path(), bytes));
+    QCOMPARE(BreakLog::load(path()).size(), count);
     QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
 }
 
