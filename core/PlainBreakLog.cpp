@@ -4,6 +4,7 @@
 #include "ParallelParts.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <string_view>
 #include <vector>
@@ -171,8 +172,15 @@ std::optional<Date> date(Scanner &scanner)
     return value;
 }
 
-/// Reads one value into `session`; `lastPractice` is shared by the sessions of one practice.
-bool readValue(Scanner &scanner, Key key, BreakSession &session, QString &lastPractice)
+/// The practice of the session read last, shared by the sessions that follow with the same one.
+struct LastPractice
+{
+    std::optional<std::string_view> text;
+    QString id;
+};
+
+/// Reads one value into `session`.
+bool readValue(Scanner &scanner, Key key, BreakSession &session, LastPractice &lastPractice)
 {
     switch (key) {
     case Key::completed:
@@ -207,17 +215,18 @@ bool readValue(Scanner &scanner, Key key, BreakSession &session, QString &lastPr
         const std::optional<std::string_view> text = scanner.string();
         if (!text)
             return false;
-        const QLatin1StringView practice(text->data(), qsizetype(text->size()));
-        if (lastPractice != practice)
-            lastPractice = practice;
-        session.practiceID = lastPractice;
+        if (lastPractice.text != *text) {
+            lastPractice.text = *text;
+            lastPractice.id = QLatin1StringView(text->data(), qsizetype(text->size()));
+        }
+        session.practiceID = lastPractice.id;
         return true;
     }
     }
     return false;
 }
 
-std::optional<BreakSession> session(Scanner &scanner, QString &lastPractice)
+std::optional<BreakSession> session(Scanner &scanner, LastPractice &lastPractice)
 {
     if (!scanner.take('{'))
         return std::nullopt;
@@ -227,9 +236,13 @@ std::optional<BreakSession> session(Scanner &scanner, QString &lastPractice)
         const std::optional<std::string_view> name = scanner.string();
         if (!name)
             return std::nullopt;
-        std::size_t key = 0;
-        while (key < keys.size() && keys[key] != *name)
-            ++key;
+        // Keys come in the order this program writes them; another order is looked up.
+        std::size_t key = std::size_t(std::countr_one(seen));
+        if (key == keys.size() || keys[key] != *name) {
+            key = 0;
+            while (key < keys.size() && keys[key] != *name)
+                ++key;
+        }
         // An unknown or repeated key is the general reader's to judge.
         if (key == keys.size() || (seen & (1u << key)) || !scanner.take(':') ||
             !readValue(scanner, Key(key), result, lastPractice))
@@ -248,7 +261,7 @@ std::optional<QList<BreakSession>> sessions(QByteArrayView text)
     QList<BreakSession> result;
     // Written with indentation a session takes about 250 bytes, without about 170.
     result.reserve(text.size() / 170 + 1);
-    QString lastPractice;
+    LastPractice lastPractice;
     do {
         std::optional<BreakSession> next = session(scanner, lastPractice);
         if (!next)

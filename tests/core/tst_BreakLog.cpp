@@ -104,6 +104,8 @@ private Q_SLOTS:
 
     void loadWithoutFile();
     void readsEveryField();
+    void readsIdsInEitherCase_data();
+    void readsIdsInEitherCase();
     void unreadableHistoryIsEmpty_data();
     void unreadableHistoryIsEmpty();
     void readableHistory_data();
@@ -167,6 +169,28 @@ void tst_BreakLog::readsEveryField()
     QCOMPARE(s.practiceID, "yoga");
     QCOMPARE(s.elapsedSeconds, qint64(9007199254740993));
     QCOMPARE(s.completed, false);
+}
+
+void tst_BreakLog::readsIdsInEitherCase_data()
+{
+    QTest::addColumn<QString>("id");
+
+    QTest::newRow("upper case") << sessionIdText;
+    QTest::newRow("lower case") << sessionIdText.toLower();
+    QTest::newRow("every digit") << QStringLiteral("01234567-89ab-cdef-ABCD-EF0123456789");
+    QTest::newRow("all ones") << QStringLiteral("FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF");
+}
+
+void tst_BreakLog::readsIdsInEitherCase()
+{
+    QFETCH(QString, id);
+
+    const QByteArray bytes = arrayOf({sessionObjectWith("id", id)});
+    for (const std::optional<QList<BreakSession>> &read :
+         {BreakLog::decode(bytes), BreakLog::decodeJson(bytes)}) {
+        QVERIFY(read && read->size() == 1);
+        QCOMPARE(read->first().id, QUuid::fromString(id));
+    }
 }
 
 void tst_BreakLog::unreadableHistoryIsEmpty_data()
