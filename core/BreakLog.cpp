@@ -73,14 +73,23 @@ QByteArray encode(const QList<BreakSession> &sessions)
 
 QList<BreakSession> load(const QString &path)
 {
-    const auto bytes = JsonFile::read(path);
-    if (!bytes)
-        return {};
-    std::optional<QList<BreakSession>> sessions = decode(*bytes);
-    if (!sessions)
+    return accept(path, read(path));
+}
+
+FileRead read(const QString &path)
+{
+    FileRead result{JsonFile::stampOf(path), std::nullopt};
+    if (const std::optional<QByteArray> bytes = JsonFile::read(path))
+        result.sessions = decode(*bytes);
+    return result;
+}
+
+QList<BreakSession> accept(const QString &path, FileRead read)
+{
+    if (!read.sessions)
         return {};
     JsonFile::markReadable(path);
-    return std::move(*sessions);
+    return std::move(*read.sessions);
 }
 
 SaveResult save(const QList<BreakSession> &sessions, const QString &path,
