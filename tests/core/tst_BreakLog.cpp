@@ -110,8 +110,6 @@ private Q_SLOTS:
     void unreadableHistoryIsEmpty();
     void readableHistory_data();
     void readableHistory();
-    void longHistoryReadsAsAWhole_data();
-    void longHistoryReadsAsAWhole();
     void datesRoundTripExactly_data();
     void datesRoundTripExactly();
     void manySessionsKeepOrderAndDuplicates();
@@ -254,6 +252,13 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     // One bad element empties the whole history.
     QTest::newRow("third lacks completed")
         << arrayOf({sessionObject(), sessionObject(), sessionObjectWith("completed", QJsonValue::Undefined)});
+    // Also in a history long enough to be read in parts side by side, wherever it lies.
+    const QByteArray history = longHistory();
+    for (const double where : {0.02, 0.5, 0.98}) {
+        QTest::addRow("long, damaged session at %.0f %%", where * 100)
+            << replacedAfter(history, where, "\"completed\": true", "\"completed\": 1");
+    }
+    QTest::newRow("long, cut short") << history.chopped(history.size() / 3);
 }
 
 void tst_BreakLog::unreadableHistoryIsEmpty()
@@ -310,6 +315,18 @@ void tst_BreakLog::readableHistory_data()
                R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1, "endedAt": 2,
         "practiceID": "breath", "elapsedSeconds": 300, "completed": true, "completed": false}])")
         << 1;
+    // Long enough to be read in parts side by side.
+    const QByteArray history = longHistory();
+    QTest::newRow("long, as saved") << history << longHistoryCount;
+    QTest::newRow("long, without space")
+        << QJsonDocument::fromJson(history).toJson(QJsonDocument::Compact) << longHistoryCount;
+    // Every cut looks for a gap between two sessions; these strings hold such gaps.
+    QTest::newRow("long, strings holding gaps")
+        << QByteArray(history).replace("\"breath\"", "\"b}, {r\"").replace("\"eyes\"", "\"} ,  {\"")
+        << longHistoryCount;
+    // Only the general reader takes an escape; the parts already read must not count.
+    QTest::newRow("long, escape near the end")
+        << replacedAfter(history, 0.95, "\"breath\"", "\"br\\u0065ath\"") << longHistoryCount;
 }
 
 void tst_BreakLog::readableHistory()
@@ -320,39 +337,6 @@ void tst_BreakLog::readableHistory()
     QVERIFY(writeFile(path(), bytes));
     QCOMPARE(BreakLog::load(path()).size(), count);
     // The direct reader of the plain form reads exactly what a JSON document holds.
-    QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
-}
-
-void tst_BreakLog::longHistoryReadsAsAWhole_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<int>("count");
-
-    const QByteArray history = longHistory();
-    QTest::newRow("as saved") << history << longHistoryCount;
-    QTest::newRow("without space") << QJsonDocument::fromJson(history).toJson(QJsonDocument::Compact)
-                                   << longHistoryCount;
-    // Every cut looks for a gap between two sessions; these strings hold such gaps.
-    QTest::newRow("strings holding gaps")
-        << QByteArray(history).replace("\"breath\"", "\"b}, {r\"").replace("\"eyes\"", "\"} ,  {\"")
-        << longHistoryCount;
-    // Only the general reader takes an escape; the parts already read must not count.
-    QTest::newRow("escape near the end")
-        << replacedAfter(history, 0.95, "\"breath\"", "\"br\\u0065ath\"") << longHistoryCount;
-    for (const double where : {0.02, 0.5, 0.98}) {
-        QTest::addRow("damaged session at %.0f %%", where * 100)
-            << replacedAfter(history, where, "\"completed\": true", "\"completed\": 1") << 0;
-    }
-    QTest::newRow("cut short") << history.chopped(history.size() / 3) << 0;
-}
-
-void tst_BreakLog::longHistoryReadsAsAWhole()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(int, count);
-
-    QVERIFY(writeFile(path(), bytes));
-    QCOMPARE(BreakLog::load(path()).size(), count);
     QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
 }
 
