@@ -38,6 +38,7 @@ FileRead read(const QString &path);
 /// The second half of load(), on the thread that writes the file: the sessions of what was read
 /// of `path`, which is marked readable (JsonFile::markReadable) when it was.
 QList<BreakSession> accept(const QString &path, FileRead read);
+
 /// `setAside` is told when an unreadable file had to be moved aside first.
 SaveResult save(const QList<BreakSession> &sessions, const QString &path,
                 const JsonFile::SetAsideReport &setAside = {});

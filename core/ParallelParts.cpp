@@ -7,8 +7,9 @@
 
 namespace ParallelParts {
 namespace {
-// Beyond this, more threads cost more to start than they save on a file of a few megabytes.
-constexpr int mostParts = 8;
+// Beyond this, more threads save no time on a file of a few megabytes, and while they run they
+// slow what the program does meanwhile on its other threads.
+constexpr int mostParts = 4;
 } // namespace
 
 int count(qint64 size, qint64 smallestPart)
