@@ -25,23 +25,6 @@ std::optional<QByteArray> read(const QString &path)
     return bytes;
 }
 
-QString setAsideName(const QString &path, const QDateTime &when)
-{
-    return path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-namespace {
-
-/// A file as this process last knew it readable: its size and the times its content and its
-/// owner or mode last changed.
-struct Stamp
-{
-    qint64 size;
-    QDateTime modified;
-    QDateTime statusChanged;
-    bool operator==(const Stamp &) const = default;
-};
-
 std::optional<Stamp> stampOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -50,7 +33,15 @@ std::optional<Stamp> stampOf(const QString &path)
     return Stamp{info.size(), info.lastModified(), info.metadataChangeTime()};
 }
 
+QString setAsideName(const QString &path, const QDateTime &when)
+{
+    return path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+namespace {
+
 /// Decoding a long history only to learn that it is readable costs more than the write itself.
+/// Each file's stamp as this process last knew it readable.
 QHash<QString, Stamp> &knownReadable()
 {
     static QHash<QString, Stamp> files;
