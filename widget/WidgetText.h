@@ -29,6 +29,11 @@ qreal ascent(const Style &style, const QPaintDevice &device);
 /// ends in an ellipsis.
 void draw(QPainter &painter, const QRectF &rect, const QString &text, const Style &style, const QColor &color,
           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
+/// Where draw() with these arguments leaves the ink of each character, when it places them one
+/// glyph each (clock text); empty when it lays the line out otherwise.
+QList<QRectF> characterInk(const QPaintDevice &device, const QRectF &rect, const QString &text,
+                           const Style &style, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                           qreal minimumScale = 1);
 
 /// The size of `text` wrapped to `width` and cut to `maxLines` lines.
 QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,

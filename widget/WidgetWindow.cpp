@@ -71,10 +71,16 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colo
     };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
     connect(&host, &WidgetHost::tick, this, [this] {
-        if (m_live && !m_still.isNull())
-            update(m_live->area.toAlignedRect().adjusted(-1, -1, 1, 1));
-        else
+        if (!m_live || m_still.isNull()) {
             update();
+            return;
+        }
+        // Mostly one digit changes a second; only its pixels are drawn and sent.
+        const Date now = m_clock.now();
+        const QRegion changed = m_live->countdown.changesBy(now, m_live->area, *this);
+        m_live->countdown.now = now;
+        if (!changed.isEmpty())
+            update(changed);
     });
     connect(&colorScheme, &WidgetColorScheme::changed, this, redraw);
 }
@@ -116,9 +122,9 @@ void WidgetWindow::paintEvent(QPaintEvent *event)
                               QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
         }
     }
+    // The countdown shows the moment of the last tick, whose changes were asked for.
     if (m_live) {
         painter.setClipRegion(event->region());
-        m_live->countdown.now = m_clock.now();
         m_live->countdown.paint(painter, m_live->area);
     }
 }
