@@ -129,6 +129,28 @@ Measured measure(const QString &text, const QFont &font, const QFontMetricsF &me
     return {width, run};
 }
 
+// The glyphs of `run` whose ink reaches into `bounds`: the countdown draws a digit or two a
+// second, clipped to them.
+QGlyphRun reaching(const QGlyphRun &run, const QRectF &bounds)
+{
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<quint32> keptGlyphs;
+    QList<QPointF> keptPositions;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        // Antialiasing reaches a pixel past the outline.
+        if (raw.boundingRect(glyphs[i]).translated(positions[i]).adjusted(-1, -1, 1, 1).intersects(bounds)) {
+            keptGlyphs.append(glyphs[i]);
+            keptPositions.append(positions[i]);
+        }
+    }
+    QGlyphRun kept = run;
+    kept.setGlyphIndexes(keptGlyphs);
+    kept.setPositions(keptPositions);
+    return kept;
+}
+
 // One line as draw() lays it out: the font, what is shown from where, and for clock text the
 // glyphs as placed.
 struct Placed
@@ -205,7 +227,11 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
     painter.save();
     painter.setPen(color);
     if (placed.glyphs) {
-        painter.drawGlyphRun(placed.baseline, *placed.glyphs);
+        painter.drawGlyphRun(
+            placed.baseline,
+            painter.hasClipping()
+                ? reaching(*placed.glyphs, painter.clipBoundingRect().translated(-placed.baseline))
+                : *placed.glyphs);
     } else {
         painter.setFont(placed.font);
         painter.drawText(placed.baseline, placed.shown);
