@@ -16,6 +16,12 @@
 namespace WidgetText {
 
 namespace {
+QSet<QFont> &keptFonts()
+{
+    static QSet<QFont> kept;
+    return kept;
+}
+
 struct Line
 {
     QString text;
@@ -84,10 +90,16 @@ QGlyphRun placedGlyphs(const QRawFont &raw, qreal spacing, const QString &text)
     return run;
 }
 
+// Keyed by the font itself: spelling out its key each second costs more than the check saves.
+QHash<std::pair<QFont, int>, ClockFace> &clockFaces()
+{
+    static QHash<std::pair<QFont, int>, ClockFace> known;
+    return known;
+}
+
 const ClockFace &clockFace(const QFont &font, const QPaintDevice &device)
 {
-    // Keyed by the font itself: spelling out its key each second costs more than the check saves.
-    static QHash<std::pair<QFont, int>, ClockFace> known;
+    QHash<std::pair<QFont, int>, ClockFace> &known = clockFaces();
     const std::pair<QFont, int> key{font, device.logicalDpiY()};
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
@@ -202,11 +214,17 @@ QFont font(const Style &style, const QPaintDevice &device, qreal scale)
     font.setWeight(style.weight);
     font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking * scale);
     // Qt finds a font's glyphs anew for each new QFont it measures or draws; the countdown asks
-    // for the same few fonts every second, so the ones found are kept (a bounded handful).
-    static QSet<QFont> found;
-    if (found.size() > 32)
-        found.clear();
-    return *found.insert(font);
+    // for the same few fonts every second, so the ones asked for are kept until forgotten.
+    QSet<QFont> &kept = keptFonts();
+    if (kept.size() > 32)
+        kept.clear();
+    return *kept.insert(font);
+}
+
+void forgetKeptFonts()
+{
+    keptFonts().clear();
+    clockFaces().clear();
 }
 
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device)

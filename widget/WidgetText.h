@@ -18,8 +18,11 @@ struct Style
     qreal tracking = 0;
 };
 
-/// The UI font (or the monospaced one) at the style's size on `device`.
+/// The UI font (or the monospaced one) at the style's size on `device`. Fonts asked for are kept
+/// loaded until forgetKeptFonts().
 QFont font(const Style &style, const QPaintDevice &device, qreal scale = 1);
+/// Lets the fonts kept so far go, and with them their files once nothing else draws with them.
+void forgetKeptFonts();
 /// The natural one-line size of `text`.
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device);
 /// The distance from a line's top to its baseline.

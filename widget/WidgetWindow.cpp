@@ -5,6 +5,7 @@
 #include "OstrelWidgetEntryView.h"
 #include "WidgetColorScheme.h"
 #include "WidgetHost.h"
+#include "WidgetText.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -141,6 +142,8 @@ void WidgetWindow::paintEntry()
         QPainter painter(m_backingStore.paintDevice());
         view.paint(painter, QRectF(QPointF(), size));
     }
+    // Of the fonts the entry used, only the countdown's are drawn with again before the next entry.
+    WidgetText::forgetKeptFonts();
     m_underCountdown = QImage();
     if (m_live) {
         keepUnderCountdown();
