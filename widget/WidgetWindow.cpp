@@ -17,6 +17,9 @@
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
 #endif
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 #if QT_CONFIG(xcb)
@@ -152,6 +155,11 @@ void WidgetWindow::paintEntry()
     }
     m_backingStore.endPaint();
     m_entryStale = false;
+#ifdef __GLIBC__
+    // The widget stays on the desktop for days drawing a few glyphs a second: the heap freed
+    // since starting and drawing the entry goes back to the system rather than waiting unused.
+    malloc_trim(0);
+#endif
 }
 
 void WidgetWindow::keepUnderCountdown()
