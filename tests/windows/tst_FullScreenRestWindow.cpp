@@ -10,6 +10,7 @@
 #include "QuietDial.h"
 #include "ReminderEffectPainter.h"
 #include "ReminderEffectPicker.h"
+#include "ReminderEffectStage.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
 #include "ThemedLabel.h"
@@ -168,6 +169,10 @@ void tst_FullScreenRestWindow::aTickRepaintsNoUnchangedControl()
     // a running break must leave the controls whose looks stay the same alone.
     WindowHarness harness;
     openDuringBreak(harness);
+    // The effect's frames repaint what it passes under, on a timer that a busy machine lets fire
+    // between the ticks; only what the ticks repaint is counted here.
+    find<ReminderEffectStage>(harness)->hide();
+    WindowHarness::settle();
     PaintCounter paints;
     const QList<QWidget *> controls = {find<StatusPill>(harness),
                                        toggle(harness),
