@@ -3,6 +3,7 @@
 #include "AppServices.h"
 #include "Appearance.h"
 #include "BreakReminderWindowController.h"
+#include "CoverWindow.h"
 #include "FullScreenRestWindowController.h"
 #include "InstalledData.h"
 #include "MainWindow.h"
@@ -20,6 +21,7 @@
 #include <QIcon>
 #include <QPixmapCache>
 #include <QUrl>
+#include <algorithm>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -87,6 +89,7 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
     : QObject(parent)
 {
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    qApp->installEventFilter(this);
     if (!services.activator)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
     services.notifications->onNotificationOpened = [this] { openMainWindow(); };
@@ -126,9 +129,6 @@ void OstrelApp::openMainWindow()
 {
     if (!m_mainWindow) {
         m_mainWindow = new MainWindow(*m_model);
-        // Queued: a widget announces its destruction before its children go.
-        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory,
-                Qt::QueuedConnection);
     }
     activateMainWindow();
 }
@@ -143,8 +143,32 @@ void OstrelApp::activateMainWindow()
     m_mainWindow->activateWindow();
 }
 
+namespace {
+
+// The main window, the reminder overlay and the full-screen rest: each is deleted once closed.
+bool isApplicationWindow(const QObject *object)
+{
+    return qobject_cast<const MainWindow *>(object) || qobject_cast<const CoverWindow *>(object);
+}
+
+} // namespace
+
+bool OstrelApp::eventFilter(QObject *watched, QEvent *event)
+{
+    // Queued: a widget announces its destruction before its children go.
+    if (event->type() == QEvent::Close && isApplicationWindow(watched))
+        connect(watched, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory,
+                static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::UniqueConnection));
+    return false;
+}
+
 void OstrelApp::releaseWindowMemory()
 {
+    // A window still showing would only open again what is let go here.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    if (std::any_of(windows.cbegin(), windows.cend(),
+                    [](const QWidget *window) { return window->isVisible() && isApplicationWindow(window); }))
+        return;
     // The process lives on in the tray for hours with its window closed: hand the pages' freed
     // heap, cached pixmaps and font faces back instead of keeping them for a window that may not
     // return. Qt's font cache keeps every face it opened while it holds under a few megabytes;

@@ -56,6 +56,9 @@ public:
 private:
     /// Brings the main window forward if it is open; a closed one stays closed.
     void activateMainWindow();
+    /// Sees every window that closes, so that its memory goes back once it is gone.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    /// Hands memory back when no window is on screen any more.
     void releaseWindowMemory();
 
     std::unique_ptr<AppModel> m_model;

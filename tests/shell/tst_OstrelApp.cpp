@@ -1,3 +1,4 @@
+#include "CoverWindow.h"
 #include "FontProbe.h"
 #include "MainWindow.h"
 #include "MenuBarContent.h"
@@ -6,6 +7,7 @@
 #include "RootView.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@ private Q_SLOTS:
     void activationLeavesAClosedWindowClosed();
     void sectionChosenWhileClosedShowsOnReopen();
     void trayMenuDrawsLatinTextInTheLatinFace();
+    void aClosedFullScreenRestLetsItsFacesGo();
 
 private:
     void closeMainWindow();
@@ -157,6 +160,43 @@ void tst_OstrelApp::trayMenuDrawsLatinTextInTheLatinFace()
     QCOMPARE(FontProbe::faces(status, font), QStringList{QStringLiteral("Inter")});
     QCOMPARE(FontProbe::advances(font, QStringLiteral("·")),
              FontProbe::advances(FontProbe::inFace(font, QStringLiteral("Inter")), QStringLiteral("·")));
+}
+
+namespace {
+
+// Whether this process has a Han face's file mapped.
+bool mapsAHanFace()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        qWarning("cannot read %s: %s", qPrintable(maps.fileName()), qPrintable(maps.errorString()));
+        return false;
+    }
+    return maps.readAll().contains("CJK");
+}
+
+} // namespace
+
+void tst_OstrelApp::aClosedFullScreenRestLetsItsFacesGo()
+{
+    // A break taken from the tray with the main window closed: the full-screen rest draws Han text.
+    closeMainWindow();
+    m_app->model().setLanguage(AppLanguage::simplifiedChinese);
+    m_app->model().startBreak();
+    m_app->model().enterFullScreenRest();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto rest = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const CoverWindow *>(window);
+    });
+    QVERIFY(rest != windows.cend());
+    static_cast<void>((*rest)->grab());
+    if (!mapsAHanFace())
+        QSKIP("no Han face installed (fonts-noto-cjk)");
+
+    m_app->model().endBreak();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QVERIFY(!mapsAHanFace());
 }
 
 QTEST_MAIN(tst_OstrelApp)
