@@ -52,7 +52,8 @@ int main(int argc, char *argv[])
     const std::optional<ReminderEffect> effect = fromRawValue<ReminderEffect>(name);
     const int frames = argc > 2 ? std::atoi(argv[2]) : 300;
     if (!effect || frames <= 0) {
-        std::fprintf(stderr, "usage: bench_rest [sound-ripple|pixel-pets|breathing-aura|fireflies] [frames]\n");
+        std::fprintf(stderr,
+                     "usage: bench_rest [sound-ripple|pixel-pets|breathing-aura|fireflies] [frames]\n");
         return 1;
     }
 

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QRegion>
 #include <algorithm>
 #include <array>
@@ -145,6 +146,25 @@ QRect coveringSquares(const QRectF &rect, int grid)
                  QPoint(below(grown.right()) + grid - 1, below(grown.bottom()) + grid - 1));
 }
 
+/// The ellipse in `rect` as a polygon whose chords stray less than a fiftieth of a pixel from
+/// the curve, so it fills the same pixels as the ellipse itself.
+QPolygonF ellipseOutline(const QRectF &rect)
+{
+    const QPointF centre = rect.center();
+    const double rx = rect.width() / 2;
+    const double ry = rect.height() / 2;
+    constexpr double sagitta = 0.02;
+    const double step = 2 * std::sqrt(2 * sagitta / std::max({rx, ry, 1.0}));
+    const int count = std::max(16, int(std::ceil(2 * std::numbers::pi / step)));
+    QPolygonF outline;
+    outline.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double theta = 2 * std::numbers::pi * i / count;
+        outline.append(centre + QPointF(rx * std::cos(theta), ry * std::sin(theta)));
+    }
+    return outline;
+}
+
 } // namespace
 
 Frame::Frame(QSizeF size, double t, ReminderEffect effect)
@@ -200,11 +220,40 @@ void Frame::addPets(QSizeF size, double t, double s)
             }
         }
         pet.bounds |= pet.shadow;
+        pet.shadowOutline = ellipseOutline(pet.shadow);
         m_pets.push_back(pet);
     }
 }
 
 namespace {
+/// The part of the convex `polygon` on the side of the row `edge` where `inside` holds.
+template <typename Inside> QPolygonF cutAtRow(const QPolygonF &polygon, double edge, Inside inside)
+{
+    QPolygonF kept;
+    for (qsizetype i = 0; i < polygon.size(); ++i) {
+        const QPointF from = polygon[i];
+        const QPointF to = polygon[(i + 1) % polygon.size()];
+        if (inside(from.y()))
+            kept.append(from);
+        if (inside(from.y()) != inside(to.y())) {
+            const double along = (edge - from.y()) / (to.y() - from.y());
+            kept.append(QPointF(from.x() + along * (to.x() - from.x()), edge));
+        }
+    }
+    return kept;
+}
+
+/// The rows of the convex `outline` within `strip`. The antialiasing rasterizes a whole shape
+/// for each strip it is clipped to; cut to the strip's rows first, the shape costs only its
+/// part, and its pixels come out as the clipped whole would give them.
+QPolygonF rowsWithin(const QPolygonF &outline, const QRect &strip)
+{
+    const double top = strip.top();
+    const double bottom = strip.top() + strip.height();
+    return cutAtRow(cutAtRow(outline, top, [top](double y) { return y >= top; }), bottom,
+                    [bottom](double y) { return y <= bottom; });
+}
+
 /// The squares that reach into `strip`, as one path under the non-zero rule, so the squares'
 /// overlaps are covered once: separate translucent squares would show a grid of seams. Squares
 /// outside the strip change none of its pixels.
@@ -256,8 +305,10 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
     for (const Pet &pet : m_pets) {
         KitPainting::forEachStrip(areas & pet.bounds.toAlignedRect(), [&](const QRect &strip) {
             painter.setClipRect(strip);
-            painter.setBrush(shadowColor);
-            painter.drawEllipse(pet.shadow);
+            if (const QPolygonF shadow = rowsWithin(pet.shadowOutline, strip); !shadow.isEmpty()) {
+                painter.setBrush(shadowColor);
+                painter.drawPolygon(shadow);
+            }
             painter.fillPath(squaresIn(pet.body, strip), pet.bodyColor);
             painter.fillPath(squaresIn(pet.eyes, strip), eyeColor);
         });

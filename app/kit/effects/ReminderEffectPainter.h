@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLineF>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRegion>
 #include <QSizeF>
 #include <vector>
@@ -47,6 +48,7 @@ private:
         std::vector<QRectF> eyes;
         QColor bodyColor;
         QRectF shadow;
+        QPolygonF shadowOutline;
         QRectF bounds;
     };
 
