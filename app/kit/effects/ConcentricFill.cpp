@@ -2,6 +2,7 @@
 
 #include "Theme.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRegion>
@@ -81,10 +82,17 @@ QRectF ConcentricFill::bounds(double pixel) const
     return QRectF(m_centre.x() - outer, m_centre.y() - outer, 2 * outer, 2 * outer);
 }
 
-QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
+QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const RadialFade &veil,
+                             QPointF veilCentre) const
 {
     const QColor base = color.resolve();
     const double half = pixel / 2;
+    // Under a veil of the colour below, a pixel keeps 1 − veil of its own colour's share. A veil
+    // about the same centre varies with the radius like the gradient; about another centre, it
+    // is taken where the circles are, which these small circles barely outgrow.
+    const bool veilConcentric = veilCentre == m_centre;
+    const double veilHere = veil.opacityAt(QLineF(m_centre, veilCentre).length());
+    const auto unveiled = [&](double d) { return 1 - (veilConcentric ? veil.opacityAt(d) : veilHere); };
 
     // The composite is piecewise linear between the edges' antialiasing ramps.
     QVarLengthArray<double, 64> stops{0.0};
@@ -98,6 +106,15 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
     }
     std::sort(stops.begin(), stops.end());
     const double outerRadius = stops.back();
+    // The veil's own corners, where it bends between straight stretches.
+    if (veilConcentric && !veil.isClear()) {
+        const double start = std::min(veil.startRadius, veil.endRadius);
+        for (const double corner : {start, (start + veil.endRadius) / 2, veil.endRadius}) {
+            if (corner > 0 && corner < outerRadius)
+                stops.append(corner);
+        }
+        std::sort(stops.begin(), stops.end());
+    }
 
     // A pixel centred at distance d covers [d − ½, d + ½] of the radius; a band's coverage is
     // the overlap, and layers of one colour composite to 1 − Π(1 − αᵢ·coverageᵢ).
@@ -109,7 +126,7 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
             const double coverage = std::clamp(overlap / pixel, 0.0, 1.0);
             transparency *= 1 - base.alphaF() * band.opacity * coverage;
         }
-        return 1 - transparency;
+        return (1 - transparency) * unveiled(d);
     };
 
     QRadialGradient gradient(m_centre, outerRadius);

@@ -167,9 +167,11 @@ QPolygonF ellipseOutline(const QRectF &rect)
 
 } // namespace
 
-Frame::Frame(QSizeF size, double t, ReminderEffect effect)
+Frame::Frame(QSizeF size, double t, ReminderEffect effect, const RadialFade &veil)
     : m_size(size)
     , m_effect(effect)
+    , m_veil(effect == ReminderEffect::soundRipple || effect == ReminderEffect::breathingAura ? veil
+                                                                                              : RadialFade())
 {
     const double s = scale(size);
     switch (effect) {
@@ -281,12 +283,13 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
         });
     };
 
+    const QPointF centre(m_size.width() / 2, m_size.height() / 2);
     for (const ConcentricFill &fill : m_fills) {
         const QRectF bounds = fill.bounds(pixel);
         if (bounds.isEmpty())
             continue;
         const QRect square = bounds.toAlignedRect();
-        const QBrush brush = fill.brush(Theme::accent, pixel);
+        const QBrush brush = fill.brush(Theme::accent, pixel, m_veil, centre);
         // The gradient draws the antialiased edges; the square itself needs none.
         painter.setRenderHint(QPainter::Antialiasing, false);
         // A gradient keeps its place whatever part of the square is filled, so no clip is needed;
@@ -325,7 +328,7 @@ QRectF Frame::groundBounds() const
 
 QRegion Frame::changedSince(const Frame &previous) const
 {
-    if (previous.m_effect != m_effect || previous.m_size != m_size ||
+    if (previous.m_effect != m_effect || previous.m_size != m_size || previous.m_veil != m_veil ||
         previous.m_fills.size() != m_fills.size() || previous.m_pets.size() != m_pets.size())
         return QRegion(QRect(QPoint(), m_size.toSize()));
     QRegion changed;
@@ -380,10 +383,10 @@ PetPose petPose(int k, QSizeF size, double t)
     return {x - 70 * s, top, px, rowCount, columns, pet.speed < 0, hop};
 }
 
-void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect)
+void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect, const RadialFade &veil)
 {
     const double pixel = 1.0 / std::max(std::abs(painter.deviceTransform().m11()), 1e-6);
-    Frame(size, t, effect)
+    Frame(size, t, effect, veil)
         .paint(painter, QRegion(QRect(QPoint(), size.toSize()).adjusted(-1, -1, 1, 1)), pixel);
 }
 
