@@ -8,6 +8,7 @@
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 ConcentricFill::ConcentricFill(QPointF centre)
     : m_centre(centre)
@@ -66,6 +67,22 @@ QRegion ringRegion(QPointF centre, double inner, double outer, int grid)
         }
         region += QRect(left, y, gapLeft - left, grid);
         region += QRect(gapRight, y, right - gapRight, grid);
+    }
+    return region;
+}
+
+/// The rings between the `inner` and `outer` radii of `spans` as the squares of a `grid` they
+/// touch. Overlapping rings are merged first: the squares of the merged ring are those of its
+/// parts, at a fraction of the work when many circles are nested.
+QRegion ringsRegion(QPointF centre, QVarLengthArray<std::pair<double, double>, 32> spans, int grid)
+{
+    std::sort(spans.begin(), spans.end());
+    QRegion region;
+    for (qsizetype i = 0; i < spans.size();) {
+        auto [inner, outer] = spans[i];
+        for (++i; i < spans.size() && spans[i].first <= outer; ++i)
+            outer = std::max(outer, spans[i].second);
+        region += ringRegion(centre, inner, outer, grid);
     }
     return region;
 }
@@ -159,17 +176,17 @@ QRegion ConcentricFill::coverage(int grid) const
 {
     // An edge antialiases over a pixel either side.
     constexpr double margin = 1;
-    QRegion covered;
+    QVarLengthArray<std::pair<double, double>, 32> covered;
     for (const Band &band : m_bands)
-        covered += ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
-    return covered;
+        covered.append({std::max(band.inner - margin, 0.0), band.outer + margin});
+    return ringsRegion(m_centre, covered, grid);
 }
 
 QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) const
 {
     // Each edge antialiases over a pixel either side; two more cover rounding.
     constexpr double margin = 2;
-    QRegion changed;
+    QVarLengthArray<std::pair<double, double>, 32> changed;
     const qsizetype count = std::max(m_bands.size(), previous.m_bands.size());
     for (qsizetype i = 0; i < count; ++i) {
         if (i >= m_bands.size() || i >= previous.m_bands.size() || m_centre != previous.m_centre) {
@@ -185,17 +202,15 @@ QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) c
         if (now.opacity != before.opacity) {
             // The whole band changes shade, where it was and where it is.
             for (const Band &band : {now, before})
-                changed +=
-                    ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
+                changed.append({std::max(band.inner - margin, 0.0), band.outer + margin});
             continue;
         }
         // Same shade: only what the edges swept.
         for (const auto &[from, to] :
              {std::pair{now.inner, before.inner}, std::pair{now.outer, before.outer}}) {
             if (from != to && std::max(from, to) > 0)
-                changed += ringRegion(m_centre, std::max(std::min(from, to) - margin, 0.0),
-                                      std::max(from, to) + margin, grid);
+                changed.append({std::max(std::min(from, to) - margin, 0.0), std::max(from, to) + margin});
         }
     }
-    return changed;
+    return ringsRegion(m_centre, changed, grid);
 }
