@@ -4,15 +4,16 @@
 #include "KitPainting.h"
 #include "Theme.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
-#include <QPolygonF>
 #include <QRegion>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -146,25 +147,6 @@ QRect coveringSquares(const QRectF &rect, int grid)
                  QPoint(below(grown.right()) + grid - 1, below(grown.bottom()) + grid - 1));
 }
 
-/// The ellipse in `rect` as a polygon whose chords stray less than a fiftieth of a pixel from
-/// the curve, so it fills the same pixels as the ellipse itself.
-QPolygonF ellipseOutline(const QRectF &rect)
-{
-    const QPointF centre = rect.center();
-    const double rx = rect.width() / 2;
-    const double ry = rect.height() / 2;
-    constexpr double sagitta = 0.02;
-    const double step = 2 * std::sqrt(2 * sagitta / std::max({rx, ry, 1.0}));
-    const int count = std::max(16, int(std::ceil(2 * std::numbers::pi / step)));
-    QPolygonF outline;
-    outline.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        const double theta = 2 * std::numbers::pi * i / count;
-        outline.append(centre + QPointF(rx * std::cos(theta), ry * std::sin(theta)));
-    }
-    return outline;
-}
-
 } // namespace
 
 Frame::Frame(QSizeF size, double t, ReminderEffect effect, const RadialFade &veil)
@@ -222,38 +204,125 @@ void Frame::addPets(QSizeF size, double t, double s)
             }
         }
         pet.bounds |= pet.shadow;
-        pet.shadowOutline = ellipseOutline(pet.shadow);
         m_pets.push_back(pet);
     }
 }
 
 namespace {
-/// The part of the convex `polygon` on the side of the row `edge` where `inside` holds.
-template <typename Inside> QPolygonF cutAtRow(const QPolygonF &polygon, double edge, Inside inside)
+/// Qt's antialiasing gives the pets' shapes so many spans a row (a wide, flat ellipse's edge
+/// rows, the sprite squares' seams) that it hands their fills to its helper threads, whose
+/// wake-ups cost far more than the drawing. Worked out here as images laid on the pixel grid,
+/// they are copied on this thread, with the same pixels.
+struct PixelImage
 {
-    QPolygonF kept;
-    for (qsizetype i = 0; i < polygon.size(); ++i) {
-        const QPointF from = polygon[i];
-        const QPointF to = polygon[(i + 1) % polygon.size()];
-        if (inside(from.y()))
-            kept.append(from);
-        if (inside(from.y()) != inside(to.y())) {
-            const double along = (edge - from.y()) / (to.y() - from.y());
-            kept.append(QPointF(from.x() + along * (to.x() - from.x()), edge));
+    QImage image;
+    QPoint origin;
+};
+
+/// A shadow of black at `alpha` over the ellipse in `rect`, in device pixels: each pixel takes
+/// its share of the ellipse, summed over thin slices of its row.
+PixelImage shadowImage(const QRectF &rect, int alpha)
+{
+    const double cx = rect.center().x();
+    const double cy = rect.center().y();
+    const double rx = rect.width() / 2;
+    const double ry = rect.height() / 2;
+    const QPoint origin(int(std::floor(rect.left())), int(std::floor(rect.top())));
+    const int width = int(std::ceil(rect.right())) - origin.x() + 1;
+    const int height = int(std::ceil(rect.bottom())) - origin.y() + 1;
+    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    if (rx <= 0 || ry <= 0)
+        return {image, origin};
+    constexpr int slices = 16;
+    // Per pixel of a row: its partial cover, and the steps of the whole pixels between the ends;
+    // each row leaves them clear again for the next.
+    std::vector<double> partial(std::size_t(width) + 1);
+    std::vector<double> steps(std::size_t(width) + 1);
+    for (int row = 0; row < height; ++row) {
+        // The pixels the row's slices reach; the others stay clear.
+        int reachedFrom = width;
+        int reachedTo = -1;
+        for (int slice = 0; slice < slices; ++slice) {
+            const double dy = (origin.y() + row + (slice + 0.5) / slices - cy) / ry;
+            if (std::abs(dy) >= 1)
+                continue;
+            const double half = rx * std::sqrt(1 - dy * dy);
+            const double left = std::clamp(cx - half - origin.x(), 0.0, double(width));
+            const double right = std::clamp(cx + half - origin.x(), 0.0, double(width));
+            const int first = std::min(int(left), width - 1);
+            const int last = std::min(int(right), width - 1);
+            reachedFrom = std::min(reachedFrom, first);
+            reachedTo = std::max(reachedTo, last);
+            if (first == last) {
+                partial[first] += (right - left) / slices;
+                continue;
+            }
+            partial[first] += (first + 1 - left) / slices;
+            partial[last] += (right - last) / slices;
+            steps[first + 1] += 1.0 / slices;
+            steps[last] -= 1.0 / slices;
         }
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
+        double whole = 0;
+        for (int x = reachedFrom; x <= reachedTo; ++x) {
+            whole += steps[x];
+            const double cover = std::min(partial[x] + whole, 1.0);
+            line[x] = qRgba(0, 0, 0, int(alpha * cover + 0.5));
+            partial[x] = 0;
+            steps[x] = 0;
+        }
+        if (reachedTo >= 0)
+            steps[reachedTo + 1] = 0;
     }
-    return kept;
+    return {image, origin};
 }
 
-/// The rows of the convex `outline` within `strip`. The antialiasing rasterizes a whole shape
-/// for each strip it is clipped to; cut to the strip's rows first, the shape costs only its
-/// part, and its pixels come out as the clipped whole would give them.
-QPolygonF rowsWithin(const QPolygonF &outline, const QRect &strip)
+/// `pixel` with each channel scaled by `coverage` / 255, rounded as Qt's fills round it.
+QRgb scaled(QRgb pixel, int coverage)
 {
-    const double top = strip.top();
-    const double bottom = strip.top() + strip.height();
-    return cutAtRow(cutAtRow(outline, top, [top](double y) { return y >= top; }), bottom,
-                    [bottom](double y) { return y <= bottom; });
+    quint32 redBlue = (pixel & 0xff00ff) * coverage;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return redBlue | alphaGreen;
+}
+
+/// `squares` in device pixels filled with `color` as one path under the non-zero rule, as
+/// Qt's antialiasing fills it: each pixel takes the sum of the squares' shares of it, their
+/// corners on its grid of 1/64 pixel, up to all of it.
+PixelImage squaresImage(const std::vector<QRectF> &squares, const QColor &color)
+{
+    const auto onGrid = [](double value) { return std::round(value * 64) / 64; };
+    QRectF bounds;
+    for (const QRectF &square : squares)
+        bounds |= square;
+    const QPoint origin(int(std::floor(bounds.left())), int(std::floor(bounds.top())));
+    const int width = std::max(int(std::ceil(bounds.right())) - origin.x(), 1);
+    const int height = std::max(int(std::ceil(bounds.bottom())) - origin.y(), 1);
+    std::vector<double> cover(std::size_t(width) * height);
+    for (const QRectF &square : squares) {
+        const double left = onGrid(square.left()) - origin.x();
+        const double right = onGrid(square.right()) - origin.x();
+        const double top = onGrid(square.top()) - origin.y();
+        const double bottom = onGrid(square.bottom()) - origin.y();
+        for (int y = std::max(int(std::floor(top)), 0); y < std::min(int(std::ceil(bottom)), height); ++y) {
+            const double rows = std::min(bottom, y + 1.0) - std::max(top, double(y));
+            for (int x = std::max(int(std::floor(left)), 0); x < std::min(int(std::ceil(right)), width); ++x)
+                cover[std::size_t(y) * width + x] +=
+                    rows * (std::min(right, x + 1.0) - std::max(left, double(x)));
+        }
+    }
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    const QRgb premultiplied = qPremultiply(color.rgba());
+    for (int y = 0; y < height; ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < width; ++x) {
+            const int coverage = std::min(int(cover[std::size_t(y) * width + x] * 256), 255);
+            line[x] = scaled(premultiplied, coverage);
+        }
+    }
+    return {image, origin};
 }
 
 /// The squares that reach into `strip`, as one path under the non-zero rule, so the squares'
@@ -305,13 +374,39 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
     painter.setPen(Qt::NoPen);
     const QColor eyeColor = Theme::board.resolve();
     const QColor shadowColor = petShadow.resolve(0.08);
+    const QTransform device = painter.deviceTransform();
+    const bool onPixelGrid = device.type() <= QTransform::TxScale && device.m11() == device.m22();
     for (const Pet &pet : m_pets) {
-        KitPainting::forEachStrip(areas & pet.bounds.toAlignedRect(), [&](const QRect &strip) {
+        const QRegion petAreas = areas & pet.bounds.toAlignedRect();
+        if (petAreas.isEmpty())
+            continue;
+        if (onPixelGrid) {
+            const auto onDevice = [&](const std::vector<QRectF> &squares) {
+                std::vector<QRectF> mapped;
+                mapped.reserve(squares.size());
+                for (const QRectF &square : squares)
+                    mapped.push_back(device.mapRect(square));
+                return mapped;
+            };
+            const std::array<PixelImage, 3> layers{
+                shadowImage(device.mapRect(pet.shadow), shadowColor.alpha()),
+                squaresImage(onDevice(pet.body), pet.bodyColor),
+                squaresImage(onDevice(pet.eyes), eyeColor),
+            };
+            painter.save();
+            painter.resetTransform();
+            KitPainting::forEachStrip(device.map(petAreas), [&](const QRect &strip) {
+                painter.setClipRect(strip);
+                for (const PixelImage &layer : layers)
+                    painter.drawImage(layer.origin, layer.image);
+            });
+            painter.restore();
+            continue;
+        }
+        KitPainting::forEachStrip(petAreas, [&](const QRect &strip) {
             painter.setClipRect(strip);
-            if (const QPolygonF shadow = rowsWithin(pet.shadowOutline, strip); !shadow.isEmpty()) {
-                painter.setBrush(shadowColor);
-                painter.drawPolygon(shadow);
-            }
+            painter.setBrush(shadowColor);
+            painter.drawEllipse(pet.shadow);
             painter.fillPath(squaresIn(pet.body, strip), pet.bodyColor);
             painter.fillPath(squaresIn(pet.eyes, strip), eyeColor);
         });

@@ -7,7 +7,6 @@
 #include <QColor>
 #include <QLineF>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRegion>
 #include <QSizeF>
 #include <vector>
@@ -54,7 +53,6 @@ private:
         std::vector<QRectF> eyes;
         QColor bodyColor;
         QRectF shadow;
-        QPolygonF shadowOutline;
         QRectF bounds;
     };
 
