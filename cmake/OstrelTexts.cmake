@@ -16,5 +16,8 @@ function(ostrel_add_texts target)
     endforeach()
     qt_add_lrelease(${target} TS_FILES ${ts_files} QM_FILES_OUTPUT_VARIABLE qm_files NO_GLOBAL_TARGET
                     OPTIONS -idbased -silent)
-    qt_add_resources(${target} ${target}_texts PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files})
+    # Stored uncompressed, QTranslator reads each catalogue where it lies in the program instead
+    # of a decompressed copy on the heap.
+    qt_add_resources(${target} ${target}_texts PREFIX /i18n BASE ${CMAKE_CURRENT_BINARY_DIR} FILES ${qm_files}
+                     OPTIONS --no-compress)
 endfunction()

@@ -5,6 +5,7 @@
 #include "PlainBreakLog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -73,14 +74,36 @@ QByteArray encode(const QList<BreakSession> &sessions)
 
 QList<BreakSession> load(const QString &path)
 {
-    const auto bytes = JsonFile::read(path);
-    if (!bytes)
-        return {};
-    std::optional<QList<BreakSession>> sessions = decode(*bytes);
-    if (!sessions)
+    return accept(path, read(path));
+}
+
+FileRead read(const QString &path)
+{
+    FileRead result{JsonFile::stampOf(path), std::nullopt};
+    if (!result.stamp)
+        return result;
+    // Mapped rather than copied: a long history then costs neither a copy nor the faulting-in of
+    // as much fresh memory, which slows the rest of the start. Saves replace the file by renaming
+    // another over it and never shorten it in place, so the mapping stays whole while it is read.
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (const uchar *mapped = file.map(0, file.size())) {
+            result.sessions =
+                decode(QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), file.size()));
+            return result;
+        }
+    }
+    if (const std::optional<QByteArray> bytes = JsonFile::read(path))
+        result.sessions = decode(*bytes);
+    return result;
+}
+
+QList<BreakSession> accept(const QString &path, FileRead read)
+{
+    if (!read.sessions)
         return {};
     JsonFile::markReadable(path);
-    return std::move(*sessions);
+    return std::move(*read.sessions);
 }
 
 SaveResult save(const QList<BreakSession> &sessions, const QString &path,

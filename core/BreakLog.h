@@ -12,6 +12,7 @@ namespace BreakLog {
 
 inline constexpr auto folderName = "Ostrel";
 inline constexpr auto legacyFolderName = "Tarvel";
+inline constexpr auto fileName = "sessions.json";
 
 /// The user's Application Support folder (the XDG data home).
 QString applicationSupportDirectory();
@@ -24,6 +25,20 @@ void migrateLegacyDataIfNeeded(const QString &applicationSupportDirectory);
 
 /// Never fails: a missing or unreadable file gives an empty history.
 QList<BreakSession> load(const QString &path);
+
+/// The history file as read at one moment: its stamp just before, and its sessions, nothing
+/// when it did not read.
+struct FileRead
+{
+    std::optional<JsonFile::Stamp> stamp;
+    std::optional<QList<BreakSession>> sessions;
+};
+/// The first half of load(), which may run on any thread.
+FileRead read(const QString &path);
+/// The second half of load(), on the thread that writes the file: the sessions of what was read
+/// of `path`, which is marked readable (JsonFile::markReadable) when it was.
+QList<BreakSession> accept(const QString &path, FileRead read);
+
 /// `setAside` is told when an unreadable file had to be moved aside first.
 SaveResult save(const QList<BreakSession> &sessions, const QString &path,
                 const JsonFile::SetAsideReport &setAside = {});

@@ -1,5 +1,6 @@
 #include "Json.h"
 
+#include <array>
 #include <limits>
 
 namespace Json {
@@ -95,18 +96,39 @@ std::optional<qint64> toInteger(const QJsonValue &value)
 }
 
 namespace {
+int hexValue(char16_t c)
+{
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Checked and converted in one pass: a long history holds one identifier per session.
 template <typename Text> std::optional<QUuid> uuidIn(Text text)
 {
     if (text.size() != 36)
         return std::nullopt;
+    std::array<char, 16> bytes{};
+    std::size_t digits = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c(text.at(i));
-        const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
-        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
-        if (dash ? c != u'-' : !hex)
+        const char16_t c = QChar(text.at(i)).unicode();
+        if (i == 8 || i == 13 || i == 18 || i == 23) {
+            if (c != u'-')
+                return std::nullopt;
+            continue;
+        }
+        const int value = hexValue(c);
+        if (value < 0)
             return std::nullopt;
+        char &byte = bytes[digits / 2];
+        byte = char(byte << 4 | value);
+        ++digits;
     }
-    return QUuid::fromString(text);
+    return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 } // namespace
 

@@ -5,8 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -25,23 +25,6 @@ std::optional<QByteArray> read(const QString &path)
     return bytes;
 }
 
-QString setAsideName(const QString &path, const QDateTime &when)
-{
-    return path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
-}
-
-namespace {
-
-/// A file as this process last knew it readable: its size and the times its content and its
-/// owner or mode last changed.
-struct Stamp
-{
-    qint64 size;
-    QDateTime modified;
-    QDateTime statusChanged;
-    bool operator==(const Stamp &) const = default;
-};
-
 std::optional<Stamp> stampOf(const QString &path)
 {
     const QFileInfo info(path);
@@ -50,7 +33,15 @@ std::optional<Stamp> stampOf(const QString &path)
     return Stamp{info.size(), info.lastModified(), info.metadataChangeTime()};
 }
 
+QString setAsideName(const QString &path, const QDateTime &when)
+{
+    return path + QStringLiteral(".unreadable-") + when.toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+namespace {
+
 /// Decoding a long history only to learn that it is readable costs more than the write itself.
+/// Each file's stamp as this process last knew it readable.
 QHash<QString, Stamp> &knownReadable()
 {
     static QHash<QString, Stamp> files;
@@ -112,17 +103,26 @@ SaveResult setAsideIfUnreadable(const QString &path, const std::function<bool(co
     return SaveResult::success();
 }
 
-// A save cut short (the process killed) can leave the temporary file of QSaveFile behind: the
-// target's name, a dot and six ASCII letters. Saves of one file never overlap, so any such
-// file found before a save is a leftover; nothing else in the folder is touched.
+// The name QSaveFile gives its temporary file: the target's name, a dot and six ASCII letters.
+bool isTemporaryOf(QStringView name, QStringView target)
+{
+    constexpr qsizetype letters = 6;
+    if (name.size() != target.size() + 1 + letters || !name.startsWith(target) || name[target.size()] != u'.')
+        return false;
+    return std::all_of(name.end() - letters, name.end(),
+                       [](QChar c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); });
+}
+
+// A save cut short (the process killed) can leave the temporary file of QSaveFile behind. Saves
+// of one file never overlap, so any such file found before a save is a leftover; nothing else in
+// the folder is touched.
 void removeLeftoverTemporaries(const QString &path)
 {
     const QFileInfo target(path);
     const QDir folder = target.absoluteDir();
-    const QRegularExpression leftover(
-        QStringLiteral("^%1\\.[A-Za-z]{6}$").arg(QRegularExpression::escape(target.fileName())));
+    const QString targetName = target.fileName();
     for (const QString &name : folder.entryList(QDir::Files | QDir::NoSymLinks)) {
-        if (!leftover.match(name).hasMatch())
+        if (!isTemporaryOf(name, targetName))
             continue;
         QFile file(folder.filePath(name));
         if (!file.remove()) {

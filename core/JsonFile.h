@@ -14,6 +14,19 @@ namespace JsonFile {
 /// The whole file, or nothing when it cannot be read.
 std::optional<QByteArray> read(const QString &path);
 
+/// What tells one version of a file from another: its size and the times its content and its
+/// owner or mode last changed.
+struct Stamp
+{
+    qint64 size;
+    QDateTime modified;
+    QDateTime statusChanged;
+    bool operator==(const Stamp &) const = default;
+};
+
+/// The stamp of the file at `path`; nothing when there is no file there.
+std::optional<Stamp> stampOf(const QString &path);
+
 /// A file that was there and did not read, moved aside by a write so that none of it is lost.
 struct SetAside
 {

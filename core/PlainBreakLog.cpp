@@ -1,10 +1,13 @@
 #include "PlainBreakLog.h"
 
 #include "Json.h"
+#include "ParallelParts.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <string_view>
+#include <vector>
 
 namespace PlainBreakLog {
 namespace {
@@ -25,12 +28,18 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
+
 /// Walks the text; every reader gives nothing at the first thing it does not expect.
 class Scanner final
 {
 public:
     explicit Scanner(QByteArrayView text)
-        : m_at(text.data())
+        : m_begin(text.data())
+        , m_at(text.data())
         , m_end(text.data() + text.size())
     {}
 
@@ -42,6 +51,8 @@ public:
         ++m_at;
         return true;
     }
+
+    qsizetype position() const { return m_at - m_begin; }
 
     bool atEnd()
     {
@@ -108,7 +119,7 @@ public:
 private:
     void skipSpace()
     {
-        while (m_at != m_end && (*m_at == ' ' || *m_at == '\n' || *m_at == '\r' || *m_at == '\t'))
+        while (m_at != m_end && isSpace(*m_at))
             ++m_at;
     }
 
@@ -128,6 +139,7 @@ private:
         return true;
     }
 
+    const char *m_begin;
     const char *m_at;
     const char *m_end;
 };
@@ -160,8 +172,15 @@ std::optional<Date> date(Scanner &scanner)
     return value;
 }
 
-/// Reads one value into `session`; `lastPractice` is shared by the sessions of one practice.
-bool readValue(Scanner &scanner, Key key, BreakSession &session, QString &lastPractice)
+/// The practice of the session read last, shared by the sessions that follow with the same one.
+struct LastPractice
+{
+    std::optional<std::string_view> text;
+    QString id;
+};
+
+/// Reads one value into `session`.
+bool readValue(Scanner &scanner, Key key, BreakSession &session, LastPractice &lastPractice)
 {
     switch (key) {
     case Key::completed:
@@ -196,17 +215,18 @@ bool readValue(Scanner &scanner, Key key, BreakSession &session, QString &lastPr
         const std::optional<std::string_view> text = scanner.string();
         if (!text)
             return false;
-        const QLatin1StringView practice(text->data(), qsizetype(text->size()));
-        if (lastPractice != practice)
-            lastPractice = practice;
-        session.practiceID = lastPractice;
+        if (lastPractice.text != *text) {
+            lastPractice.text = *text;
+            lastPractice.id = QLatin1StringView(text->data(), qsizetype(text->size()));
+        }
+        session.practiceID = lastPractice.id;
         return true;
     }
     }
     return false;
 }
 
-std::optional<BreakSession> session(Scanner &scanner, QString &lastPractice)
+std::optional<BreakSession> session(Scanner &scanner, LastPractice &lastPractice)
 {
     if (!scanner.take('{'))
         return std::nullopt;
@@ -216,9 +236,13 @@ std::optional<BreakSession> session(Scanner &scanner, QString &lastPractice)
         const std::optional<std::string_view> name = scanner.string();
         if (!name)
             return std::nullopt;
-        std::size_t key = 0;
-        while (key < keys.size() && keys[key] != *name)
-            ++key;
+        // Keys come in the order this program writes them; another order is looked up.
+        std::size_t key = std::size_t(std::countr_one(seen));
+        if (key == keys.size() || keys[key] != *name) {
+            key = 0;
+            while (key < keys.size() && keys[key] != *name)
+                ++key;
+        }
         // An unknown or repeated key is the general reader's to judge.
         if (key == keys.size() || (seen & (1u << key)) || !scanner.take(':') ||
             !readValue(scanner, Key(key), result, lastPractice))
@@ -230,6 +254,83 @@ std::optional<BreakSession> session(Scanner &scanner, QString &lastPractice)
     return result;
 }
 
+/// The sessions of `text`, one or more separated by commas and nothing after them but space.
+std::optional<QList<BreakSession>> sessions(QByteArrayView text)
+{
+    Scanner scanner(text);
+    QList<BreakSession> result;
+    // Written with indentation a session takes about 250 bytes, without about 170.
+    result.reserve(text.size() / 170 + 1);
+    LastPractice lastPractice;
+    do {
+        std::optional<BreakSession> next = session(scanner, lastPractice);
+        if (!next)
+            return std::nullopt;
+        result.append(std::move(*next));
+    } while (scanner.take(','));
+    if (!scanner.atEnd())
+        return std::nullopt;
+    return result;
+}
+
+/// Where the first `}`, then a comma, then `{` (space between them allowed) found at or after
+/// `from` has its comma; `text.size()` when there is none.
+qsizetype nextSeparator(QByteArrayView text, qsizetype from)
+{
+    for (qsizetype at = from; at < text.size(); ++at) {
+        if (text[at] != '}')
+            continue;
+        qsizetype comma = at + 1;
+        while (comma < text.size() && isSpace(text[comma]))
+            ++comma;
+        if (comma == text.size() || text[comma] != ',')
+            continue;
+        qsizetype brace = comma + 1;
+        while (brace < text.size() && isSpace(text[brace]))
+            ++brace;
+        if (brace < text.size() && text[brace] == '{')
+            return comma;
+    }
+    return text.size();
+}
+
+// A part smaller than this is not worth a thread of its own.
+constexpr qint64 smallestPart = 1 << 20;
+
+/// `body` cut into parts of about equal size, each at a comma that looks as if it stood between
+/// two sessions (the comma itself in neither part).
+QList<QByteArrayView> cut(QByteArrayView body)
+{
+    const int wanted = ParallelParts::count(body.size(), smallestPart);
+    QList<QByteArrayView> parts;
+    for (qsizetype start = 0; start <= body.size();) {
+        const qsizetype target = start + (body.size() - start) / (wanted - parts.size());
+        const qsizetype end = parts.size() + 1 == wanted ? body.size() : nextSeparator(body, target);
+        parts.append(body.sliced(start, end - start));
+        start = end + 1;
+    }
+    return parts;
+}
+
+/// The sessions of every part, read side by side, in order; nothing when any part does not read.
+std::optional<QList<BreakSession>> sessionsOfParts(const QList<QByteArrayView> &parts)
+{
+    std::vector<std::optional<QList<BreakSession>>> results(std::size_t(parts.size()));
+    ParallelParts::run(int(parts.size()),
+                       [&](int part) { results[std::size_t(part)] = sessions(parts.at(part)); });
+    qsizetype total = 0;
+    for (const std::optional<QList<BreakSession>> &result : results) {
+        if (!result)
+            return std::nullopt;
+        total += result->size();
+    }
+    QList<BreakSession> all;
+    all.reserve(total);
+    for (std::optional<QList<BreakSession>> &result : results)
+        all.append(std::move(*result));
+    return all;
+}
+
 } // namespace
 
 std::optional<QList<BreakSession>> read(QByteArrayView text)
@@ -237,23 +338,22 @@ std::optional<QList<BreakSession>> read(QByteArrayView text)
     Scanner scanner(text);
     if (!scanner.take('['))
         return std::nullopt;
-    QList<BreakSession> sessions;
-    if (!scanner.take(']')) {
-        // Written with indentation, a session takes about 250 bytes.
-        sessions.reserve(text.size() / 250 + 1);
-        QString lastPractice;
-        do {
-            std::optional<BreakSession> next = session(scanner, lastPractice);
-            if (!next)
-                return std::nullopt;
-            sessions.append(std::move(*next));
-        } while (scanner.take(','));
-        if (!scanner.take(']'))
-            return std::nullopt;
-    }
-    if (!scanner.atEnd())
+    if (scanner.take(']'))
+        return scanner.atEnd() ? std::optional(QList<BreakSession>()) : std::nullopt;
+    qsizetype end = text.size();
+    while (end > 0 && isSpace(text[end - 1]))
+        --end;
+    if (text[end - 1] != ']')
         return std::nullopt;
-    return sessions;
+    const qsizetype start = scanner.position();
+    const QByteArrayView body = text.sliced(start, end - 1 - start);
+    // A long history reads in parts side by side. A cut that fell inside a string leaves the part
+    // before it with an unfinished string, which does not read, and the general reader judges;
+    // when every part reads, every cut stood between two sessions.
+    const QList<QByteArrayView> parts = cut(body);
+    if (parts.size() == 1)
+        return sessions(body);
+    return sessionsOfParts(parts);
 }
 
 } // namespace PlainBreakLog

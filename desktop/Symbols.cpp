@@ -1,6 +1,7 @@
 #include "Symbols.h"
 
 #include <QFontDatabase>
+#include <QResource>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -48,7 +49,16 @@ constexpr std::array<std::pair<const char *, char16_t>, 33> glyphs{{
 
 QString loadFontFamily()
 {
-    const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/symbols/SymbolFont.ttf"));
+    // The resource is stored uncompressed: the font database reads it where it lies in the
+    // program, which lives as long as the process, instead of a copy on the heap.
+    const QResource resource(QStringLiteral(":/symbols/SymbolFont.ttf"));
+    const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
+                                ? QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()),
+                                                          qsizetype(resource.size()))
+                                : resource.uncompressedData();
+    const int id = data.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(data);
+    if (id < 0)
+        qWarning("Cannot load the symbol font %s", qUtf8Printable(resource.fileName()));
     return id < 0 ? QString() : QFontDatabase::applicationFontFamilies(id).value(0);
 }
 

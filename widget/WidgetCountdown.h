@@ -4,6 +4,8 @@
 #include "WidgetText.h"
 #include "WidgetTheme.h"
 
+#include <QRegion>
+
 /// The big time left: a live timer while a deadline lies ahead, otherwise the seconds at the
 /// entry's date.
 struct WidgetCountdown final
@@ -39,4 +41,12 @@ struct WidgetCountdown final
 
     QSizeF size(const QPaintDevice &device) const;
     void paint(QPainter &painter, const QRectF &rect) const;
+    /// The pixels in which paint() at `later` differs from paint() now: the characters that
+    /// change, or all of `rect` when the line is laid out anew.
+    QRegion changesBy(Date later, const QRectF &rect, const QPaintDevice &device) const;
+
+private:
+    /// Where the line goes in `rect`, and how it sits there.
+    QRectF frame(const QRectF &rect) const;
+    Qt::Alignment textAlignment() const;
 };

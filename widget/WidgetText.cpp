@@ -6,6 +6,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
+#include <QSet>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,12 @@
 namespace WidgetText {
 
 namespace {
+QSet<QFont> &keptFonts()
+{
+    static QSet<QFont> kept;
+    return kept;
+}
+
 struct Line
 {
     QString text;
@@ -56,12 +63,18 @@ bool isClockText(const QString &text)
                                           [](QChar c) { return (c >= u'0' && c <= u'9') || c == u':'; });
 }
 
-QGlyphRun placedGlyphs(const QFont &font, const QString &text)
+// The font's own glyphs, and whether shaping keeps each digit and colon as its own glyph at its own
+// advance, found once per font.
+struct ClockFace
 {
-    const QRawFont raw = QRawFont::fromFont(font);
+    QRawFont raw;
+    bool placesLikeShaping = false;
+};
+
+QGlyphRun placedGlyphs(const QRawFont &raw, qreal spacing, const QString &text)
+{
     const QList<quint32> glyphs = raw.glyphIndexesForString(text);
     const QList<QPointF> advances = raw.advancesForGlyphIndexes(glyphs);
-    const qreal spacing = font.letterSpacing();
     QList<QPointF> positions;
     positions.reserve(advances.size() + 1);
     qreal x = 0;
@@ -77,27 +90,33 @@ QGlyphRun placedGlyphs(const QFont &font, const QString &text)
     return run;
 }
 
-// Whether shaping keeps each digit and colon as its own glyph at its own advance, once per font.
-bool shapingKeepsClockGlyphs(const QFont &font, const QPaintDevice &device)
+// Keyed by the font itself: spelling out its key each second costs more than the check saves.
+QHash<std::pair<QFont, int>, ClockFace> &clockFaces()
 {
-    // Keyed by the font itself: spelling out its key each second costs more than the check saves.
-    static QHash<std::pair<QFont, int>, bool> known;
+    static QHash<std::pair<QFont, int>, ClockFace> known;
+    return known;
+}
+
+const ClockFace &clockFace(const QFont &font, const QPaintDevice &device)
+{
+    QHash<std::pair<QFont, int>, ClockFace> &known = clockFaces();
     const std::pair<QFont, int> key{font, device.logicalDpiY()};
     if (const auto found = known.constFind(key); found != known.cend())
         return *found;
+    ClockFace face{QRawFont::fromFont(font)};
     const QString probe = QStringLiteral("0123456789:00:11:23");
     QTextLayout layout(probe, font, &device);
     layout.beginLayout();
     layout.createLine();
     layout.endLayout();
     const QList<QGlyphRun> shaped = layout.glyphRuns();
-    const QGlyphRun placed = placedGlyphs(font, probe);
+    const QGlyphRun placed = placedGlyphs(face.raw, font.letterSpacing(), probe);
     bool same = shaped.size() == 1 && shaped.front().glyphIndexes() == placed.glyphIndexes();
     for (qsizetype i = 0; same && i < placed.glyphIndexes().size(); ++i)
         same = qFuzzyCompare(1 + shaped.front().positions()[i].x() - shaped.front().positions()[0].x(),
                              1 + placed.positions()[i].x());
-    known.insert(key, same);
-    return same;
+    face.placesLikeShaping = same;
+    return *known.insert(key, face);
 }
 
 struct Measured
@@ -110,43 +129,53 @@ struct Measured
 Measured measure(const QString &text, const QFont &font, const QFontMetricsF &metrics,
                  const QPaintDevice &device)
 {
-    if (!isClockText(text) || !shapingKeepsClockGlyphs(font, device))
+    if (!isClockText(text))
         return {metrics.horizontalAdvance(text), std::nullopt};
-    QGlyphRun run = placedGlyphs(font, text);
+    const ClockFace &face = clockFace(font, device);
+    if (!face.placesLikeShaping)
+        return {metrics.horizontalAdvance(text), std::nullopt};
+    QGlyphRun run = placedGlyphs(face.raw, font.letterSpacing(), text);
     QList<QPointF> positions = run.positions();
     const qreal width = positions.takeLast().x();
     run.setPositions(positions);
     return {width, run};
 }
-} // namespace
 
-QFont font(const Style &style, const QPaintDevice &device, qreal scale)
+// The glyphs of `run` whose ink reaches into `bounds`: the countdown draws a digit or two a
+// second, clipped to them.
+QGlyphRun reaching(const QGlyphRun &run, const QRectF &bounds)
 {
-    QFont font = ScriptFonts::font(style.monospaced ? ScriptFonts::Design::monospaced
-                                                    : ScriptFonts::Design::proportional);
-    // Point sizes keep fractions where pixel sizes do not; converted at the device's resolution
-    // they give exactly the pixel size asked for.
-    font.setPointSizeF(style.size * scale * 72.0 / qreal(device.logicalDpiY()));
-    font.setWeight(style.weight);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking * scale);
-    return font;
+    const QRawFont raw = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    QList<quint32> keptGlyphs;
+    QList<QPointF> keptPositions;
+    for (qsizetype i = 0; i < glyphs.size(); ++i) {
+        // Antialiasing reaches a pixel past the outline.
+        if (raw.boundingRect(glyphs[i]).translated(positions[i]).adjusted(-1, -1, 1, 1).intersects(bounds)) {
+            keptGlyphs.append(glyphs[i]);
+            keptPositions.append(positions[i]);
+        }
+    }
+    QGlyphRun kept = run;
+    kept.setGlyphIndexes(keptGlyphs);
+    kept.setPositions(keptPositions);
+    return kept;
 }
 
-QSizeF size(const QString &text, const Style &style, const QPaintDevice &device)
+// One line as draw() lays it out: the font, what is shown from where, and for clock text the
+// glyphs as placed.
+struct Placed
 {
-    const QFontMetricsF metrics(font(style, device), &device);
-    return {metrics.horizontalAdvance(text), metrics.height()};
-}
+    QFont font;
+    QString shown;
+    QPointF baseline;
+    std::optional<QGlyphRun> glyphs;
+};
 
-qreal ascent(const Style &style, const QPaintDevice &device)
+Placed place(const QPaintDevice &device, const QRectF &rect, const QString &text, const Style &style,
+             Qt::Alignment alignment, qreal minimumScale)
 {
-    return QFontMetricsF(font(style, device), &device).ascent();
-}
-
-void draw(QPainter &painter, const QRectF &rect, const QString &text, const Style &style, const QColor &color,
-          Qt::Alignment alignment, qreal minimumScale)
-{
-    const QPaintDevice &device = *painter.device();
     QFont chosen = font(style, device);
     QFontMetricsF metrics(chosen, &device);
     Measured measured = measure(text, chosen, metrics, device);
@@ -171,17 +200,77 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
         top = rect.center().y() - metrics.height() / 2;
     else if (alignment & Qt::AlignBottom)
         top = rect.bottom() - metrics.height();
+    return {chosen, shown, QPointF(x, top + metrics.ascent()), elided ? std::nullopt : measured.glyphs};
+}
+} // namespace
 
+QFont font(const Style &style, const QPaintDevice &device, qreal scale)
+{
+    QFont font = ScriptFonts::font(style.monospaced ? ScriptFonts::Design::monospaced
+                                                    : ScriptFonts::Design::proportional);
+    // Point sizes keep fractions where pixel sizes do not; converted at the device's resolution
+    // they give exactly the pixel size asked for.
+    font.setPointSizeF(style.size * scale * 72.0 / qreal(device.logicalDpiY()));
+    font.setWeight(style.weight);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking * scale);
+    // Qt finds a font's glyphs anew for each new QFont it measures or draws; the countdown asks
+    // for the same few fonts every second, so the ones asked for are kept until forgotten.
+    QSet<QFont> &kept = keptFonts();
+    if (kept.size() > 32)
+        kept.clear();
+    return *kept.insert(font);
+}
+
+void forgetKeptFonts()
+{
+    keptFonts().clear();
+    clockFaces().clear();
+}
+
+QSizeF size(const QString &text, const Style &style, const QPaintDevice &device)
+{
+    const QFontMetricsF metrics(font(style, device), &device);
+    return {metrics.horizontalAdvance(text), metrics.height()};
+}
+
+qreal ascent(const Style &style, const QPaintDevice &device)
+{
+    return QFontMetricsF(font(style, device), &device).ascent();
+}
+
+void draw(QPainter &painter, const QRectF &rect, const QString &text, const Style &style, const QColor &color,
+          Qt::Alignment alignment, qreal minimumScale)
+{
+    const Placed placed = place(*painter.device(), rect, text, style, alignment, minimumScale);
     painter.save();
     painter.setPen(color);
-    const QPointF baseline(x, top + metrics.ascent());
-    if (measured.glyphs && !elided) {
-        painter.drawGlyphRun(baseline, *measured.glyphs);
+    if (placed.glyphs) {
+        painter.drawGlyphRun(
+            placed.baseline,
+            painter.hasClipping()
+                ? reaching(*placed.glyphs, painter.clipBoundingRect().translated(-placed.baseline))
+                : *placed.glyphs);
     } else {
-        painter.setFont(chosen);
-        painter.drawText(baseline, shown);
+        painter.setFont(placed.font);
+        painter.drawText(placed.baseline, placed.shown);
     }
     painter.restore();
+}
+
+QList<QRectF> characterInk(const QPaintDevice &device, const QRectF &rect, const QString &text,
+                           const Style &style, Qt::Alignment alignment, qreal minimumScale)
+{
+    const Placed placed = place(device, rect, text, style, alignment, minimumScale);
+    if (!placed.glyphs)
+        return {};
+    const QRawFont raw = placed.glyphs->rawFont();
+    const QList<quint32> glyphs = placed.glyphs->glyphIndexes();
+    const QList<QPointF> positions = placed.glyphs->positions();
+    QList<QRectF> ink;
+    ink.reserve(glyphs.size());
+    for (qsizetype i = 0; i < glyphs.size(); ++i)
+        ink.append(raw.boundingRect(glyphs[i]).translated(placed.baseline + positions[i]));
+    return ink;
 }
 
 QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,

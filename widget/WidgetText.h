@@ -18,8 +18,11 @@ struct Style
     qreal tracking = 0;
 };
 
-/// The UI font (or the monospaced one) at the style's size on `device`.
+/// The UI font (or the monospaced one) at the style's size on `device`. Fonts asked for are kept
+/// loaded until forgetKeptFonts().
 QFont font(const Style &style, const QPaintDevice &device, qreal scale = 1);
+/// Lets the fonts kept so far go, and with them their files once nothing else draws with them.
+void forgetKeptFonts();
 /// The natural one-line size of `text`.
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device);
 /// The distance from a line's top to its baseline.
@@ -29,6 +32,11 @@ qreal ascent(const Style &style, const QPaintDevice &device);
 /// ends in an ellipsis.
 void draw(QPainter &painter, const QRectF &rect, const QString &text, const Style &style, const QColor &color,
           Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter, qreal minimumScale = 1);
+/// Where draw() with these arguments leaves the ink of each character, when it places them one
+/// glyph each (clock text); empty when it lays the line out otherwise.
+QList<QRectF> characterInk(const QPaintDevice &device, const QRectF &rect, const QString &text,
+                           const Style &style, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                           qreal minimumScale = 1);
 
 /// The size of `text` wrapped to `width` and cut to `maxLines` lines.
 QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,

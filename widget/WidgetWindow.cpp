@@ -5,10 +5,10 @@
 #include "OstrelWidgetEntryView.h"
 #include "WidgetColorScheme.h"
 #include "WidgetHost.h"
+#include "WidgetText.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleHints>
 #include <QUrl>
@@ -16,6 +16,9 @@
 
 #if QT_CONFIG(xcb)
 #include <xcb/xcb.h>
+#endif
+#ifdef __GLIBC__
+#include <malloc.h>
 #endif
 
 namespace {
@@ -50,31 +53,37 @@ void skipTaskbarAndPager(QWindow &window)
 
 WidgetWindow::WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colorScheme, OstrelOpener &opener,
                            const Clock &clock, WidgetFamily family, QWindow *parent)
-    : QRasterWindow(parent)
+    : QWindow(parent)
     , m_host(host)
     , m_colorScheme(colorScheme)
     , m_opener(opener)
     , m_clock(clock)
     , m_family(family)
+    , m_backingStore(this)
 {
+    setSurfaceType(QSurface::RasterSurface);
     setFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnBottomHint | Qt::Tool);
     setTitle(QStringLiteral("Ostrel Widget"));
     const QSize size = widgetFamilySize(family).toSize();
     resize(size);
     setMinimumSize(size);
     setMaximumSize(size);
-    // A new entry or look draws everything again; each second only the countdown moves, so only
-    // its area is drawn, over the rest kept as an image.
     const auto redraw = [this] {
-        m_still = QImage();
-        update();
+        m_entryStale = true;
+        paintChanges();
     };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
     connect(&host, &WidgetHost::tick, this, [this] {
-        if (m_live && !m_still.isNull())
-            update(m_live->area.toAlignedRect().adjusted(-1, -1, 1, 1));
-        else
-            update();
+        if (!m_live || m_underCountdown.isNull()) {
+            m_entryStale = true;
+        } else {
+            const Date now = m_clock.now();
+            m_changedCountdown |=
+                m_live->countdown.changesBy(now, m_live->area, *m_backingStore.paintDevice());
+            m_live->countdown.now = now;
+        }
+        // Painted at once rather than at an update request, which would wake the loop again.
+        paintChanges();
     });
     connect(&colorScheme, &WidgetColorScheme::changed, this, redraw);
 }
@@ -93,34 +102,94 @@ void WidgetWindow::showOnDesktop()
     show();
 }
 
-void WidgetWindow::paintEvent(QPaintEvent *event)
+void WidgetWindow::exposeEvent(QExposeEvent *)
 {
-    const qreal ratio = devicePixelRatio();
+    if (!isExposed())
+        return;
+    // What the backing store keeps is sent again; only a new size or pixel ratio draws anew.
+    paintChanges(QRect(QPoint(), size()));
+}
+
+void WidgetWindow::paintChanges(const QRegion &shown)
+{
+    if (!isExposed())
+        return;
+    if (m_backingStore.size() != size() || m_ratio != devicePixelRatio()) {
+        m_backingStore.resize(size());
+        m_ratio = devicePixelRatio();
+        m_entryStale = true;
+    }
+    QRegion painted;
+    if (m_entryStale) {
+        paintEntry();
+        painted = QRect(QPoint(), size());
+    } else if (!m_changedCountdown.isEmpty()) {
+        paintCountdown();
+        painted = m_changedCountdown;
+    }
+    m_changedCountdown = QRegion();
+    const QRegion sent = painted | shown;
+    if (!sent.isEmpty())
+        m_backingStore.flush(sent);
+}
+
+void WidgetWindow::paintEntry()
+{
+    const QRect whole(QPoint(), size());
     const QSizeF size = widgetFamilySize(m_family);
-    if (m_still.isNull() || m_still.devicePixelRatio() != ratio) {
-        m_still = QImage((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        m_still.setDevicePixelRatio(ratio);
-        m_still.fill(Qt::transparent);
-        m_live.reset();
-        QPainter still(&m_still);
-        const OstrelWidgetEntryView view{m_host.currentEntry(), m_family,
-                                         WidgetTheme(m_colorScheme.colorScheme()), m_clock.now(), &m_live};
-        view.paint(still, QRectF(QPointF(), size));
+    m_live.reset();
+    const OstrelWidgetEntryView view{m_host.currentEntry(), m_family,
+                                     WidgetTheme(m_colorScheme.colorScheme()), m_clock.now(), &m_live};
+    m_backingStore.beginPaint(whole);
+    {
+        QPainter painter(m_backingStore.paintDevice());
+        view.paint(painter, QRectF(QPointF(), size));
     }
-    QPainter painter(this);
-    // Copied a strip at a time: a copy of many rows would wake Qt's helper threads.
-    for (const QRect &area : event->region()) {
-        for (int y = area.top(); y <= area.bottom(); y += stripRows) {
-            const QRect strip(area.left(), y, area.width(), std::min(stripRows, area.bottom() + 1 - y));
-            painter.drawImage(strip, m_still,
-                              QRectF(QPointF(strip.topLeft()) * ratio, QSizeF(strip.size()) * ratio));
-        }
-    }
+    // Of the fonts the entry used, only the countdown's are drawn with again before the next entry.
+    WidgetText::forgetKeptFonts();
+    m_underCountdown = QImage();
     if (m_live) {
-        painter.setClipRegion(event->region());
-        m_live->countdown.now = m_clock.now();
+        keepUnderCountdown();
+        QPainter painter(m_backingStore.paintDevice());
         m_live->countdown.paint(painter, m_live->area);
     }
+    m_backingStore.endPaint();
+    m_entryStale = false;
+#ifdef __GLIBC__
+    // The widget stays on the desktop for days drawing a few glyphs a second: the heap freed
+    // since starting and drawing the entry goes back to the system rather than waiting unused.
+    malloc_trim(0);
+#endif
+}
+
+void WidgetWindow::keepUnderCountdown()
+{
+    // Raster backing stores paint into an image; without one each second draws the entry anew.
+    const auto *painted = dynamic_cast<const QImage *>(m_backingStore.paintDevice());
+    if (!painted)
+        return;
+    // Glyphs may reach a little past the countdown's area.
+    m_underCountdownPixels = QRectF(m_live->area.topLeft() * m_ratio, m_live->area.size() * m_ratio)
+                                 .toAlignedRect()
+                                 .adjusted(-4, -4, 4, 4) &
+                             painted->rect();
+    m_underCountdown = painted->copy(m_underCountdownPixels);
+    m_underCountdown.setDevicePixelRatio(m_ratio);
+}
+
+void WidgetWindow::paintCountdown()
+{
+    const QPointF underCountdown = QPointF(m_underCountdownPixels.topLeft()) / m_ratio;
+    const QRegion changed = m_changedCountdown &
+                            QRectF(underCountdown, QSizeF(m_underCountdown.size()) / m_ratio).toAlignedRect();
+    m_backingStore.beginPaint(changed);
+    {
+        QPainter painter(m_backingStore.paintDevice());
+        painter.setClipRegion(changed);
+        painter.drawImage(underCountdown, m_underCountdown);
+        m_live->countdown.paint(painter, m_live->area);
+    }
+    m_backingStore.endPaint();
 }
 
 void WidgetWindow::mousePressEvent(QMouseEvent *event)

@@ -4,8 +4,10 @@
 
 #include "WidgetFamily.h"
 
+#include <QBackingStore>
 #include <QImage>
-#include <QRasterWindow>
+#include <QRegion>
+#include <QWindow>
 #include <optional>
 
 class Clock;
@@ -16,7 +18,11 @@ class WidgetHost;
 /// The widget on the desktop: a frameless window below the others, off the taskbar, at the
 /// family's size. A click opens the application through `opener`; pressing and dragging moves
 /// the window.
-class WidgetWindow final : public QRasterWindow
+///
+/// It paints into its own backing store, which keeps what it shows: a new entry or look draws
+/// everything, each second draws only the countdown's pixels that change, and the window system
+/// showing the window again is sent what is kept.
+class WidgetWindow final : public QWindow
 {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WidgetWindow)
@@ -30,13 +36,20 @@ public:
     void showOnDesktop();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void exposeEvent(QExposeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     enum class Move { none, bySystem, byHand };
+
+    /// Paints what has changed since the last paint, when the window is shown, and sends it
+    /// together with `shown`.
+    void paintChanges(const QRegion &shown = {});
+    void paintEntry();
+    void keepUnderCountdown();
+    void paintCountdown();
 
     const WidgetHost &m_host;
     const WidgetColorScheme &m_colorScheme;
@@ -46,8 +59,15 @@ private:
     // Where the left button went down, while it is held, and how the window follows it.
     std::optional<QPointF> m_pressPosition;
     Move m_move = Move::none;
-    /// The entry drawn without its countdown, and the countdown.
-    QImage m_still;
+
+    QBackingStore m_backingStore;
+    /// The entry must be drawn anew (a new entry, look, size or pixel ratio).
+    bool m_entryStale = true;
+    /// Countdown pixels changed since the last paint.
+    QRegion m_changedCountdown;
+    /// The countdown, and what lies under it where it is drawn (in device pixels at `m_ratio`).
     std::optional<WidgetLiveCountdown> m_live;
-    static constexpr int stripRows = 16;
+    QImage m_underCountdown;
+    QRect m_underCountdownPixels;
+    qreal m_ratio = 0;
 };

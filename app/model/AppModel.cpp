@@ -3,6 +3,7 @@
 #include "AppearanceSwitch.h"
 #include "ApplicationActivator.h"
 #include "FullScreenRestController.h"
+#include "HistoryPreload.h"
 #include "Localization.h"
 #include "LoginItem.h"
 #include "NullAppearanceSwitch.h"
@@ -42,7 +43,8 @@ AppModel::AppModel(Services services, QObject *parent)
     m_timer = new BreakTimer(breakDuration, m_clock, this);
 
     m_settingsURL = BreakLog::applicationSupportURL(QStringLiteral("settings.json"), services.dataFolderBase);
-    m_logURL = BreakLog::applicationSupportURL(QStringLiteral("sessions.json"), services.dataFolderBase);
+    m_logURL =
+        BreakLog::applicationSupportURL(QLatin1StringView(BreakLog::fileName), services.dataFolderBase);
 
     m_reminderWindow = orDefault<ReminderOverlayController, NullReminderOverlayController>(
         std::move(services.reminderWindow));
@@ -60,7 +62,7 @@ AppModel::AppModel(Services services, QObject *parent)
 
     m_settings = SettingsPersistence::load(m_settingsURL);
     m_reminderEffectState = new ReminderEffectState(m_settings.reminderEffect, this);
-    m_sessions = BreakLog::load(m_logURL);
+    m_sessions = services.history ? services.history->take(m_logURL) : BreakLog::load(m_logURL);
     m_nextBreakDate = m_clock.now();
     applyThemePreference();
 

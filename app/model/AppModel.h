@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 
+class HistoryPreload;
 class QTimer;
 
 /// The application's single state object: the only writer of the break timer, the settings
@@ -50,6 +51,8 @@ public:
         const Clock *clock = &Clock::system();
         const TimeZoneProvider *timeZone = &TimeZoneProvider::system();
         QString dataFolderBase = BreakLog::applicationSupportDirectory();
+        /// The history already being read, borrowed; when empty the model reads it itself.
+        HistoryPreload *history = nullptr;
         SoundPlayer *sounds = nullptr;
         std::unique_ptr<NotificationCenter> notifications;
         std::unique_ptr<LoginItem> loginItem;

@@ -51,7 +51,18 @@ MenuBarContent::Inputs MenuBarContent::inputs() const
 
 QString MenuBarContent::reminderCountdown(qint64 seconds)
 {
-    return QString::asprintf("%02lld:%02lld", seconds / 60, seconds % 60);
+    // "%02lld:%02lld" put together by hand: the tray's label asks for it every second, and
+    // printf-style formatting would be the costliest step of that second's work.
+    const auto appendTwoDigits = [](QString &text, qint64 value) {
+        if (value >= 0 && value < 10)
+            text += u'0';
+        text += QString::number(value);
+    };
+    QString text;
+    appendTwoDigits(text, seconds / 60);
+    text += u':';
+    appendTwoDigits(text, seconds % 60);
+    return text;
 }
 
 void MenuBarContent::refresh()

@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QPixmapCache>
 #include <QUrl>
@@ -48,7 +50,11 @@ QIcon OstrelApp::applicationIcon()
         return QIcon::fromTheme(QLatin1StringView(iconName));
     const QDir hicolor(folder);
     QIcon icon;
-    for (const QString &name : hicolor.entryList({QStringLiteral("*x*")}, QDir::Dirs)) {
+    // Size folders are told by their "x" by hand: a name filter would build a regular expression,
+    // whose library's pages would stay with the process for this one listing.
+    for (const QString &name : hicolor.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (!name.contains(u'x'))
+            continue;
         const int side = name.section(u'x', 0, 0).toInt();
         const QString file = hicolor.filePath(name + QStringLiteral("/apps/") + QLatin1StringView(iconName) +
                                               QStringLiteral(".png"));
@@ -120,7 +126,9 @@ void OstrelApp::openMainWindow()
 {
     if (!m_mainWindow) {
         m_mainWindow = new MainWindow(*m_model);
-        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory);
+        // Queued: a widget announces its destruction before its children go.
+        connect(m_mainWindow, &QObject::destroyed, this, &OstrelApp::releaseWindowMemory,
+                Qt::QueuedConnection);
     }
     activateMainWindow();
 }
@@ -138,8 +146,15 @@ void OstrelApp::activateMainWindow()
 void OstrelApp::releaseWindowMemory()
 {
     // The process lives on in the tray for hours with its window closed: hand the pages' freed
-    // heap and cached pixmaps back instead of keeping them for a window that may not return.
+    // heap, cached pixmaps and font faces back instead of keeping them for a window that may not
+    // return. Qt's font cache keeps every face it opened while it holds under a few megabytes;
+    // a new cache opens again only the faces that are drawn next.
     QPixmapCache::clear();
+    QFont::cleanup();
+    // Every font made with the application's defaults (the tray menu's among them) shares one
+    // record of the faces it was drawn with, and that record outlives the cache. Measuring the
+    // application font once makes it let them go and take only the face it needs.
+    static_cast<void>(QFontMetricsF(QGuiApplication::font()).height());
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif

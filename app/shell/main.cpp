@@ -1,5 +1,6 @@
 #include "AppCommandLine.h"
 #include "AppDelegate.h"
+#include "HistoryPreload.h"
 #include "OstrelApp.h"
 #include "PlatformChoice.h"
 #include "SingleInstance.h"
@@ -13,6 +14,9 @@ int main(int argc, char **argv)
     AppCommandLine commandLine;
     if (const std::optional<int> exitCode = commandLine.parse(CommandLine::arguments(argc, argv)))
         return *exitCode;
+
+    // A long history is read while the application connects to the display.
+    HistoryPreload history(BreakLog::applicationSupportURL(QLatin1StringView(BreakLog::fileName)));
 
     PlatformChoice platform(argc, argv);
     QApplication application(platform.argc(), platform.argv());
@@ -35,7 +39,9 @@ int main(int argc, char **argv)
         break;
     }
 
-    OstrelApp ostrel(OstrelApp::realServices());
+    AppModel::Services services = OstrelApp::realServices();
+    services.history = &history;
+    OstrelApp ostrel(std::move(services));
     AppDelegate::open(commandLine.links());
     return application.exec();
 }

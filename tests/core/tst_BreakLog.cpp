@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int longHistoryCount = 16000;
 const QString sessionIdText = QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D");
 
 BreakSession session(int n, bool completed = true)
@@ -53,6 +54,23 @@ QByteArray arrayOf(const QList<QJsonObject> &objects)
     return QJsonDocument(array).toJson();
 }
 
+/// A history long enough to be read in several parts side by side, as this program saves it.
+QByteArray longHistory()
+{
+    QList<BreakSession> sessions;
+    for (int n = 0; n < longHistoryCount; ++n)
+        sessions.append(session(n, n % 5 != 0));
+    return BreakLog::encode(sessions);
+}
+
+/// `text` with the first `from` after `fraction` of its length replaced by `to`.
+QByteArray replacedAfter(QByteArray text, double fraction, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = text.indexOf(from, qsizetype(double(text.size()) * fraction));
+    Q_ASSERT(at >= 0);
+    return text.replace(at, from.size(), to);
+}
+
 QString exact(double value)
 {
     return QString::number(value, 'g', 17);
@@ -86,6 +104,8 @@ private Q_SLOTS:
 
     void loadWithoutFile();
     void readsEveryField();
+    void readsIdsInEitherCase_data();
+    void readsIdsInEitherCase();
     void unreadableHistoryIsEmpty_data();
     void unreadableHistoryIsEmpty();
     void readableHistory_data();
@@ -149,6 +169,28 @@ void tst_BreakLog::readsEveryField()
     QCOMPARE(s.completed, false);
 }
 
+void tst_BreakLog::readsIdsInEitherCase_data()
+{
+    QTest::addColumn<QString>("id");
+
+    QTest::newRow("upper case") << sessionIdText;
+    QTest::newRow("lower case") << sessionIdText.toLower();
+    QTest::newRow("every digit") << QStringLiteral("01234567-89ab-cdef-ABCD-EF0123456789");
+    QTest::newRow("all ones") << QStringLiteral("FFFFFFFF-FFFF-FFFF-FFFF-FFFFFFFFFFFF");
+}
+
+void tst_BreakLog::readsIdsInEitherCase()
+{
+    QFETCH(QString, id);
+
+    const QByteArray bytes = arrayOf({sessionObjectWith("id", id)});
+    for (const std::optional<QList<BreakSession>> &read :
+         {BreakLog::decode(bytes), BreakLog::decodeJson(bytes)}) {
+        QVERIFY(read && read->size() == 1);
+        QCOMPARE(read->first().id, QUuid::fromString(id));
+    }
+}
+
 void tst_BreakLog::unreadableHistoryIsEmpty_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -210,6 +252,13 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     // One bad element empties the whole history.
     QTest::newRow("third lacks completed")
         << arrayOf({sessionObject(), sessionObject(), sessionObjectWith("completed", QJsonValue::Undefined)});
+    // Also in a history long enough to be read in parts side by side, wherever it lies.
+    const QByteArray history = longHistory();
+    for (const double where : {0.02, 0.5, 0.98}) {
+        QTest::addRow("long, damaged session at %.0f %%", where * 100)
+            << replacedAfter(history, where, "\"completed\": true", "\"completed\": 1");
+    }
+    QTest::newRow("long, cut short") << history.chopped(history.size() / 3);
 }
 
 void tst_BreakLog::unreadableHistoryIsEmpty()
@@ -266,6 +315,18 @@ void tst_BreakLog::readableHistory_data()
                R"([{"id": "9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5D", "startedAt": 1, "endedAt": 2,
         "practiceID": "breath", "elapsedSeconds": 300, "completed": true, "completed": false}])")
         << 1;
+    // Long enough to be read in parts side by side.
+    const QByteArray history = longHistory();
+    QTest::newRow("long, as saved") << history << longHistoryCount;
+    QTest::newRow("long, without space")
+        << QJsonDocument::fromJson(history).toJson(QJsonDocument::Compact) << longHistoryCount;
+    // Every cut looks for a gap between two sessions; these strings hold such gaps.
+    QTest::newRow("long, strings holding gaps")
+        << QByteArray(history).replace("\"breath\"", "\"b}, {r\"").replace("\"eyes\"", "\"} ,  {\"")
+        << longHistoryCount;
+    // Only the general reader takes an escape; the parts already read must not count.
+    QTest::newRow("long, escape near the end")
+        << replacedAfter(history, 0.95, "\"breath\"", "\"br\\u0065ath\"") << longHistoryCount;
 }
 
 void tst_BreakLog::readableHistory()
@@ -489,6 +550,7 @@ void tst_BreakLog::leftoversOfInterruptedSavesAreRemoved_data()
     QTest::newRow("five letters") << "sessions.json.AbCdE" << Item::file << false;
     QTest::newRow("seven letters") << "sessions.json.AbCdEfG" << Item::file << false;
     QTest::newRow("a digit") << "sessions.json.AbC1Ef" << Item::file << false;
+    QTest::newRow("a letter beyond ASCII") << "sessions.json.AbCdE\xc3\xa9" << Item::file << false;
     QTest::newRow("set-aside copy") << "sessions.json.unreadable-20260310-120000" << Item::file << false;
     QTest::newRow("another file's") << "settings.json.AbCdEf" << Item::file << false;
     QTest::newRow("other letter case") << "Sessions.json.AbCdEf" << Item::file << false;

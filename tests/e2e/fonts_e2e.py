@@ -15,7 +15,7 @@ import sys
 import tempfile
 
 from checklist import check, summary
-from xsession import Display, main_window, poll, press
+from xsession import X11, Display, main_window, poll, press
 
 # Faces the Today page and the large widget both draw: semibold names and titles, medium
 # labels, light numerals.
@@ -95,6 +95,16 @@ def run_language(language, ostrel, widget, display, fontconfig):
                       han_expected)
         # By now the application has long painted the pages it was sent to.
         check_program("ostrel in %s" % language, font_files(app.pid), han_expected)
+        # Closed, the window takes the faces its pages drew along, the Han face too: the process
+        # lives on in the tray for hours and draws nothing there.
+        X11(display.name).close_window(window)
+        poll("the window to close", lambda: main_window(app.pid) is None)
+
+        def pages_faces_gone():
+            files = font_files(app.pid)
+            return not WEIGHTED_FACES & files and not han_files(files)
+        check("ostrel in %s with its window closed lets the pages' faces go" % language,
+              poll("the pages' faces to go", pages_faces_gone))
     except AssertionError as error:
         check("%s: %s" % (language, error), False)
     finally:

@@ -246,6 +246,7 @@ void tst_MenuBarContent::longCountdownsKeepTheirMinutes()
 {
     QCOMPARE(MenuBarContent::reminderCountdown(0), QStringLiteral("00:00"));
     QCOMPARE(MenuBarContent::reminderCountdown(5399), QStringLiteral("89:59"));
+    QCOMPARE(MenuBarContent::reminderCountdown(9 * 60 + 10), QStringLiteral("09:10"));
     QCOMPARE(MenuBarContent::reminderCountdown(240 * 60), QStringLiteral("240:00"));
     QCOMPARE(MenuBarContent::reminderCountdown(1000 * 60 + 7), QStringLiteral("1000:07"));
 }

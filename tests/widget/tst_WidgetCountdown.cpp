@@ -1,6 +1,11 @@
 #include "WidgetCountdown.h"
 
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 #include <QTest>
+
+Q_DECLARE_METATYPE(WidgetCountdown::Alignment)
 
 namespace {
 using Phase = WidgetSnapshot::BreakPhase;
@@ -40,6 +45,8 @@ private Q_SLOTS:
     void sizeClass_data();
     void sizeClass();
     void colour();
+    void redrawingTheChangesGivesTheLaterDrawing_data();
+    void redrawingTheChangesGivesTheLaterDrawing();
 };
 
 void tst_WidgetCountdown::format_data()
@@ -129,6 +136,71 @@ void tst_WidgetCountdown::colour()
     QCOMPARE(countdown(snapshot(std::nullopt, 600)).color(), light.ink());
     QCOMPARE(countdown(snapshot(Phase::completed, 0, false)).color(), light.ink());
     QCOMPARE(countdown(snapshot(std::nullopt, 600, false)).color(), light.tertiary());
+}
+
+void tst_WidgetCountdown::redrawingTheChangesGivesTheLaterDrawing_data()
+{
+    QTest::addColumn<WidgetSnapshot>("snapshot");
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<WidgetCountdown::Alignment>("alignment");
+    QTest::addColumn<QRectF>("rect");
+    QTest::addColumn<bool>("whole");
+
+    using Alignment = WidgetCountdown::Alignment;
+    const QRectF wide(3.3, 2.6, 150, 44);
+    const WidgetSnapshot running = snapshot(Phase::running, 300);
+    const WidgetSnapshot waiting = snapshot(std::nullopt, 3900);
+    QTest::newRow("one digit") << running << 1.5 << 2.5 << Alignment::leading << wide << false;
+    QTest::newRow("a carry into the tens") << running << 10.5 << 11.5 << Alignment::leading << wide << false;
+    QTest::newRow("a minute carries into every digit")
+        << running << 0.5 << 1.5 << Alignment::leading << wide << false;
+    QTest::newRow("centred") << running << 10.5 << 11.5 << Alignment::center << wide << false;
+    QTest::newRow("hours, shrunk to fit")
+        << waiting << 0.5 << 1.5 << Alignment::center << QRectF(0.5, 0, 96.7, 44) << false;
+    QTest::newRow("the last hour drops a digit")
+        << waiting << 300.5 << 301.5 << Alignment::leading << wide << true;
+    QTest::newRow("the same second") << running << 0.2 << 0.8 << Alignment::leading << wide << false;
+}
+
+// A window keeps the drawing and each second draws again only the region changesBy() names, over
+// what lay under the countdown: that must give exactly the countdown drawn afresh.
+void tst_WidgetCountdown::redrawingTheChangesGivesTheLaterDrawing()
+{
+    QFETCH(WidgetSnapshot, snapshot);
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(WidgetCountdown::Alignment, alignment);
+    QFETCH(QRectF, rect);
+    QFETCH(bool, whole);
+
+    QImage still(160, 50, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&still);
+        QLinearGradient background(0, 0, 160, 50);
+        background.setColorAt(0, Qt::white);
+        background.setColorAt(1, QColor(40, 90, 160));
+        painter.fillRect(still.rect(), background);
+    }
+    WidgetCountdown shown = countdown(snapshot, entryDate + from);
+    shown.alignment = alignment;
+    const auto drawn = [&](const WidgetCountdown &view) {
+        QImage image = still;
+        QPainter painter(&image);
+        view.paint(painter, rect);
+        return image;
+    };
+    QImage kept = drawn(shown);
+    const QRegion changes = shown.changesBy(entryDate + to, rect, kept);
+    shown.now = entryDate + to;
+    {
+        QPainter painter(&kept);
+        painter.setClipRegion(changes);
+        painter.drawImage(0, 0, still);
+        shown.paint(painter, rect);
+    }
+    QCOMPARE(kept, drawn(shown));
+    QCOMPARE(changes.boundingRect().contains(rect.toAlignedRect()), whole);
 }
 
 QTEST_MAIN(tst_WidgetCountdown)

@@ -1,14 +1,20 @@
 #include "FakeClock.h"
 #include "LinkCatcher.h"
 #include "OstrelOpener.h"
+#include "OstrelWidgetEntryView.h"
 #include "WidgetColorScheme.h"
+#include "WidgetData.h"
 #include "WidgetHost.h"
 #include "WidgetWindow.h"
 
+#include <QPainter>
+#include <QScreen>
 #include <QSettings>
 #include <QStyleHints>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(WidgetFamily)
 
 class tst_WidgetWindow final : public QObject
 {
@@ -18,6 +24,8 @@ private Q_SLOTS:
     void initTestCase();
     void pressAndDrag_data();
     void pressAndDrag();
+    void eachSecondShowsTheEntryDrawnAfresh_data();
+    void eachSecondShowsTheEntryDrawnAfresh();
 
 private:
     QTemporaryDir m_settings;
@@ -76,6 +84,55 @@ void tst_WidgetWindow::pressAndDrag()
     // Where the window system cannot move it (here), the window follows the pointer itself.
     const bool moves = button == Qt::LeftButton && !opens;
     QTRY_COMPARE(window.position(), moves ? placed + drag : placed);
+}
+
+void tst_WidgetWindow::eachSecondShowsTheEntryDrawnAfresh_data()
+{
+    QTest::addColumn<WidgetFamily>("family");
+    QTest::addColumn<double>("secondsLeft");
+    QTest::addColumn<double>("later");
+
+    QTest::newRow("small, one digit") << WidgetFamily::systemSmall << 125.5 << 1.0;
+    QTest::newRow("medium, a minute carries") << WidgetFamily::systemMedium << 119.5 << 1.0;
+    QTest::newRow("medium, ten seconds at once") << WidgetFamily::systemMedium << 95.5 << 10.0;
+    QTest::newRow("large, the last hour drops a digit") << WidgetFamily::systemLarge << 3599.5 << 1.0;
+}
+
+// The window draws only the countdown's changes each second over what it keeps: what it shows
+// must be the entry drawn afresh at that moment.
+void tst_WidgetWindow::eachSecondShowsTheEntryDrawnAfresh()
+{
+    QFETCH(WidgetFamily, family);
+    QFETCH(double, secondsLeft);
+    QFETCH(double, later);
+
+    const Date start(750'000'000);
+    WidgetSnapshot snapshot;
+    snapshot.updatedAt = start;
+    snapshot.nextBreakDate = start + secondsLeft;
+    snapshot.language = AppLanguage::english;
+    snapshot.practiceID = QStringLiteral("breath");
+    snapshot.practiceTitle = QStringLiteral("Breathing");
+    QVERIFY(WidgetData::save(snapshot));
+    FakeClock clock(start);
+    WidgetHost host(clock);
+    const WidgetColorScheme colorScheme(QDBusConnection::sessionBus());
+    OstrelOpener opener(QDBusConnection::sessionBus());
+    WidgetWindow window(host, colorScheme, opener, clock, family);
+    window.showOnDesktop();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    clock.advance(later);
+    Q_EMIT host.tick();
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    QImage fresh(shown.size(), shown.format());
+    {
+        QPainter painter(&fresh);
+        OstrelWidgetEntryView{host.currentEntry(), family, WidgetTheme(colorScheme.colorScheme()),
+                              clock.now()}
+            .paint(painter, QRectF(QPointF(), widgetFamilySize(family)));
+    }
+    QCOMPARE(shown, fresh);
 }
 
 QTEST_MAIN(tst_WidgetWindow)
