@@ -2,6 +2,7 @@
 
 #include "Symbols.h"
 
+#include <QList>
 #include <QPainterPath>
 #include <algorithm>
 
@@ -15,6 +16,32 @@ qreal symbolRoom(const QString &text, const SideSymbol &symbol)
     if (symbol.name.isEmpty())
         return 0;
     return symbol.size + (text.isEmpty() ? 0 : symbol.spacing);
+}
+
+/// The width of `text` on one line in `font`. Buttons draw their labels again on every frame of
+/// an animation passing under them, and measuring shapes the text each time; the last labels
+/// measured are kept.
+qreal textWidth(const QFont &font, const QString &text)
+{
+    struct Measured
+    {
+        QFont font;
+        QString text;
+        qreal width;
+    };
+    static QList<Measured> recent;
+    constexpr qsizetype kept = 32;
+    const auto found = std::find_if(recent.begin(), recent.end(), [&](const Measured &measured) {
+        return measured.text == text && measured.font == font;
+    });
+    if (found != recent.end()) {
+        std::rotate(recent.begin(), found, found + 1);
+        return recent.first().width;
+    }
+    if (recent.size() == kept)
+        recent.removeLast();
+    recent.prepend({font, text, QFontMetricsF(font).horizontalAdvance(text)});
+    return recent.first().width;
 }
 
 } // namespace
@@ -77,16 +104,15 @@ QSizeF labelSize(const QFont &font, const QString &text, const SideSymbol &symbo
 {
     const QFontMetricsF metrics(font);
     const qreal symbolHeight = symbol.name.isEmpty() ? 0 : symbol.size;
-    return {metrics.horizontalAdvance(text) + symbolRoom(text, symbol),
-            std::max(metrics.height(), symbolHeight)};
+    return {textWidth(font, text) + symbolRoom(text, symbol), std::max(metrics.height(), symbolHeight)};
 }
 
 void label(QPainter &painter, const QRectF &rect, const QFont &font, const QString &text,
            const SideSymbol &symbol, const QColor &color)
 {
-    const qreal textWidth = QFontMetricsF(font).horizontalAdvance(text);
+    const qreal width = textWidth(font, text);
     const qreal room = symbolRoom(text, symbol);
-    qreal x = rect.center().x() - (textWidth + room) / 2;
+    qreal x = rect.center().x() - (width + room) / 2;
     const auto paintSymbol = [&](qreal left) {
         Symbols::paint(painter, QRectF(left, rect.top(), symbol.size, rect.height()), symbol.name, color,
                        symbol.size);
@@ -97,10 +123,9 @@ void label(QPainter &painter, const QRectF &rect, const QFont &font, const QStri
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), textWidth, rect.height()), Qt::AlignCenter | Qt::TextSingleLine,
-                     text);
+    painter.drawText(QRectF(x, rect.top(), width, rect.height()), Qt::AlignCenter | Qt::TextSingleLine, text);
     if (room > 0 && symbol.trailing)
-        paintSymbol(x + textWidth + room - symbol.size);
+        paintSymbol(x + width + room - symbol.size);
 }
 
 } // namespace KitPainting

@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -237,26 +238,60 @@ void paintProgress(QPainter &painter, const QRegion &areas, const QuietDial::Geo
     painter.drawEllipse(Painting::onCircle(geometry.centre, rho, 360 * progress - 90), radius, radius);
 }
 
-void paintText(QPainter &painter, const QRectF &frame, const QuietDial::Geometry &geometry, double remaining,
-               const QString &status)
+/// The remaining time over the status, centred in the dial.
+struct TextLayout
 {
-    const QPaintDevice *device = painter.device();
-    const QFont timeFont =
-        sizedFont(Theme::mono(), geometry.timeFontSize, QFont::Light, timeLetterSpacing, device);
-    const QFont statusFont =
-        sizedFont(Theme::font(12), geometry.statusFontSize, QFont::Medium, statusLetterSpacing, device);
-    const qreal timeHeight = QFontMetricsF(timeFont, device).height();
-    const qreal statusHeight = QFontMetricsF(statusFont, device).height();
-    const qreal top = geometry.centre.y() - (timeHeight + textSpacing + statusHeight) / 2;
+    QFont timeFont;
+    QFont statusFont;
+    QRectF timeLine;
+    QRectF statusLine;
 
-    painter.setFont(timeFont);
+    TextLayout(const QPaintDevice *device, const QRectF &frame, const QuietDial::Geometry &geometry)
+        : timeFont(sizedFont(Theme::mono(), geometry.timeFontSize, QFont::Light, timeLetterSpacing, device))
+        , statusFont(
+              sizedFont(Theme::font(12), geometry.statusFontSize, QFont::Medium, statusLetterSpacing, device))
+    {
+        const qreal timeHeight = QFontMetricsF(timeFont, device).height();
+        const qreal statusHeight = QFontMetricsF(statusFont, device).height();
+        const qreal top = geometry.centre.y() - (timeHeight + textSpacing + statusHeight) / 2;
+        timeLine = QRectF(frame.left(), top, frame.width(), timeHeight);
+        statusLine = QRectF(frame.left(), top + timeHeight + textSpacing, frame.width(), statusHeight);
+    }
+
+    /// Where the text may leave colour: its lines, with room for glyphs that reach past them.
+    QRect area() const
+    {
+        const qreal overhang = 0.25 * (timeLine.height() + statusLine.height());
+        return (timeLine | statusLine).adjusted(0, -overhang, 0, overhang).toAlignedRect();
+    }
+};
+
+void paintText(QPainter &painter, const TextLayout &layout, double remaining, const QString &status)
+{
+    painter.setFont(layout.timeFont);
     painter.setPen(Theme::ink.resolve());
-    painter.drawText(QRectF(frame.left(), top, frame.width(), timeHeight), Qt::AlignHCenter | Qt::AlignTop,
-                     QuietDial::timeString(remaining));
-    painter.setFont(statusFont);
+    painter.drawText(layout.timeLine, Qt::AlignHCenter | Qt::AlignTop, QuietDial::timeString(remaining));
+    painter.setFont(layout.statusFont);
     painter.setPen(Theme::secondary.resolve());
-    painter.drawText(QRectF(frame.left(), top + timeHeight + textSpacing, frame.width(), statusHeight),
-                     Qt::AlignHCenter | Qt::AlignTop, status);
+    painter.drawText(layout.statusLine, Qt::AlignHCenter | Qt::AlignTop, status);
+}
+
+/// Where the arc and the knob look different at progress `to` than at `from`, with room for
+/// their antialiased edges. Qt draws the arc as one curve per quarter of the dial, and the
+/// quarter that holds the end is split afresh as it grows: its pixels may all move a little.
+QRect aroundTheArcEnd(const QuietDial::Geometry &geometry, double from, double to)
+{
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    const double quarterStart = std::floor(4 * low) / 4;
+    // Points every few degrees stray less than a pixel from the circle between them.
+    constexpr double step = 5.0 / 360;
+    QPolygonF points;
+    for (double p = quarterStart; p < high; p += step)
+        points.append(Painting::onCircle(geometry.centre, geometry.ringRadius, 360 * p - 90));
+    points.append(Painting::onCircle(geometry.centre, geometry.ringRadius, 360 * high - 90));
+    const qreal reach = knobRadius + arcWidth + 2;
+    return points.boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect();
 }
 
 } // namespace
@@ -402,7 +437,10 @@ void QuietDial::paint(QPainter &painter, const QRectF &frame, const Reading &rea
                    paintTicks(layer, local, completed);
                });
     paintProgress(painter, within, shape, reading.progress);
-    paintText(painter, frame, shape, reading.remaining, status);
+    // Repaints around the knob leave the text alone: shaping it is much of a dial's cost.
+    const TextLayout text(painter.device(), frame, shape);
+    if (within.intersects(text.area()))
+        paintText(painter, text, reading.remaining, status);
     painter.restore();
 }
 
@@ -431,12 +469,17 @@ QSize QuietDial::sizeHint() const
     return {side, side};
 }
 
+QRectF QuietDial::dialFrame() const
+{
+    return {QPointF((width() - m_size) / 2, (height() - m_size) / 2), QSizeF(m_size, m_size)};
+}
+
 void QuietDial::paintEvent(QPaintEvent *event)
 {
+    if (!m_onScreen)
+        m_onScreen = shown();
     QPainter painter(this);
-    paint(painter, QRectF(QPointF((width() - m_size) / 2, (height() - m_size) / 2), QSizeF(m_size, m_size)),
-          currentReading(), m_status, event->region());
-    m_painted = shown();
+    paint(painter, dialFrame(), m_onScreen->reading(), m_onScreen->status, event->region());
 }
 
 void QuietDial::showEvent(QShowEvent *event)
@@ -457,20 +500,47 @@ void QuietDial::changed()
     updateAccessibleName();
     // Views hand over every value on each refresh, the remaining time too while the deadline
     // drives the drawing: only a change that shows costs a repaint.
-    if (m_painted && m_painted->looksLike(shown(), ringPixels()))
+    if (m_onScreen && m_onScreen->looksLike(shown(), ringPixels()))
         return;
     // Behind a running animation it waits for the next frame rather than repaint on its own.
     if (m_redrawDue)
         m_redrawDue = m_clock.now();
     else
-        update();
+        repaintWhatMoved();
 }
 
 QuietDial::Shown QuietDial::shown() const
 {
     const Reading now = currentReading();
-    return {timeString(now.remaining), now.progress > 0 ? now.completedTicks : 0, now.progress, m_status,
-            m_size};
+    return {timeString(now.remaining),
+            now.progress > 0 ? now.completedTicks : 0,
+            now.progress,
+            m_status,
+            m_size,
+            now.remaining};
+}
+
+void QuietDial::repaintWhatMoved()
+{
+    const Shown next = shown();
+    const QRegion moved = m_onScreen ? movedBetween(*m_onScreen, next) : QRegion(rect());
+    m_onScreen = next;
+    update(moved);
+}
+
+QRegion QuietDial::movedBetween(const Shown &before, const Shown &after) const
+{
+    if (before.size != after.size || before.ticks != after.ticks)
+        return rect();
+    const QRectF frame = dialFrame();
+    Geometry shape = geometry(frame.size());
+    shape.centre += frame.topLeft();
+    QRegion moved;
+    if (before.time != after.time || before.status != after.status)
+        moved += TextLayout(this, frame, shape).area();
+    if (before.progress != after.progress)
+        moved += aroundTheArcEnd(shape, before.progress, after.progress);
+    return moved;
 }
 
 bool QuietDial::Shown::looksLike(const Shown &other, qreal ringPixels) const
@@ -490,11 +560,15 @@ qreal QuietDial::ringPixels() const
 void QuietDial::updateSchedule()
 {
     if (m_running && m_deadline && ScreenCovers::instance().isOnScreen(*this)) {
+        // Back on screen, whatever paints it next shows the time of that moment.
+        if (!isAnimating())
+            m_onScreen.reset();
         scheduleRedraw();
     } else if (isAnimating()) {
         m_redrawTimer.stop();
         m_redrawDue.reset();
         // Uncovered again later, the dial shows the time of that moment at once.
+        m_onScreen.reset();
         update();
     }
 }
@@ -502,7 +576,7 @@ void QuietDial::updateSchedule()
 void QuietDial::redraw()
 {
     m_redrawDue.reset();
-    update();
+    repaintWhatMoved();
     updateAccessibleName();
     scheduleRedraw();
 }

@@ -91,7 +91,7 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    /// What a drawing shows, to tell whether a new one would look different.
+    /// What a drawing shows, to tell whether a new one would look different and where.
     struct Shown
     {
         QString time;
@@ -99,9 +99,16 @@ private:
         double progress;
         QString status;
         qreal size;
+        double remaining;
         bool looksLike(const Shown &other, qreal ringPixels) const;
+        Reading reading() const { return {remaining, progress, ticks}; }
     };
     Shown shown() const;
+    QRectF dialFrame() const;
+    /// Asks for a repaint of where the drawing of now differs from the one on screen.
+    void repaintWhatMoved();
+    /// Where a drawing of `after` differs from one of `before`.
+    QRegion movedBetween(const Shown &before, const Shown &after) const;
     qreal ringPixels() const;
     void changed();
     void updateSchedule();
@@ -120,5 +127,7 @@ private:
     QTimer m_redrawTimer;
     /// When the next redraw is due, while it waits for a frame of the FrameClock.
     std::optional<Date> m_redrawDue;
-    std::optional<Shown> m_painted;
+    /// What the dial shows, or is about to once its repaint comes. Every paint draws it, so a
+    /// repaint may cover only what moved and parts repainted for the views below match the rest.
+    std::optional<Shown> m_onScreen;
 };

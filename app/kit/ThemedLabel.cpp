@@ -46,9 +46,12 @@ void ThemedLabel::setWordWrap(bool wrap)
     relayout();
 }
 
+ThemedLabel::~ThemedLabel() = default;
+
 void ThemedLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
+    m_paintedLines.reset();
     update();
 }
 
@@ -100,20 +103,25 @@ void ThemedLabel::paintEvent(QPaintEvent *)
         painter.drawText(rect(), textFlags(), m_text);
         return;
     }
-    QTextLayout layout;
-    const qreal textHeight = layOutSpacedLines(layout, width());
+    if (!m_paintedLines || m_paintedWidth != width()) {
+        m_paintedLines = std::make_unique<QTextLayout>();
+        m_paintedHeight = layOutSpacedLines(*m_paintedLines, width());
+        m_paintedWidth = width();
+    }
     qreal top = 0;
     if (m_alignment & Qt::AlignBottom)
-        top = height() - textHeight;
+        top = height() - m_paintedHeight;
     else if (m_alignment & Qt::AlignVCenter)
-        top = (height() - textHeight) / 2;
-    layout.draw(&painter, QPointF(0, top));
+        top = (height() - m_paintedHeight) / 2;
+    m_paintedLines->draw(&painter, QPointF(0, top));
 }
 
 void ThemedLabel::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
+        m_paintedLines.reset();
         updateGeometry();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -151,6 +159,7 @@ qreal ThemedLabel::layOutSpacedLines(QTextLayout &layout, qreal width) const
 
 void ThemedLabel::relayout()
 {
+    m_paintedLines.reset();
     updateGeometry();
     update();
 }

@@ -3,6 +3,7 @@
 #include "Theme.h"
 
 #include <QWidget>
+#include <memory>
 
 class QTextLayout;
 
@@ -16,6 +17,7 @@ class ThemedLabel final : public QWidget
 public:
     explicit ThemedLabel(const QString &text, const QFont &font, const ThemeColor &color,
                          QWidget *parent = nullptr);
+    ~ThemedLabel() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -51,4 +53,9 @@ private:
     bool m_wordWrap = false;
     qreal m_lineSpacing = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    /// The spaced lines as painted last, kept while the text, its look and the width stay: an
+    /// animation passing under the label repaints it on every frame.
+    std::unique_ptr<QTextLayout> m_paintedLines;
+    int m_paintedWidth = 0;
+    qreal m_paintedHeight = 0;
 };

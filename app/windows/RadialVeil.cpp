@@ -20,12 +20,16 @@ void RadialVeil::setGradient(const Gradient &gradient)
         return;
     m_gradient = gradient;
     m_image = QImage();
+    if (m_stage)
+        m_stage->setVeil(gradient);
     update();
 }
 
-void RadialVeil::setEffect(const ReminderEffectStage *stage)
+void RadialVeil::setEffect(ReminderEffectStage *stage)
 {
     m_stage = stage;
+    if (m_stage)
+        m_stage->setVeil(m_gradient);
 }
 
 QRect RadialVeil::veiledSquare(const QRectF &rect, const Gradient &gradient)
@@ -67,7 +71,7 @@ void RadialVeil::paintEvent(QPaintEvent *event)
         m_imageDark = Theme::isDark();
     }
     QPainter painter(this);
-    const QRegion areas = (m_stage ? event->region() & m_stage->coloredArea() : event->region()) & veiled;
+    const QRegion areas = (m_stage ? event->region() & m_stage->unveiledArea() : event->region()) & veiled;
     KitPainting::forEachStrip(areas, [&](const QRect &strip) {
         painter.drawImage(
             strip, m_image,

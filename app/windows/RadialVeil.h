@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RadialFade.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -18,21 +20,15 @@ class RadialVeil final : public QWidget
 public:
     /// The board colour at `innerOpacity` inside `startRadius`, at `middleOpacity` halfway, and
     /// clear from `endRadius` outwards.
-    struct Gradient
-    {
-        double innerOpacity = 0;
-        double middleOpacity = 0;
-        double startRadius = 0;
-        double endRadius = 0;
-        bool operator==(const Gradient &) const = default;
-    };
+    using Gradient = RadialFade;
 
     explicit RadialVeil(QWidget *parent = nullptr);
 
     void setGradient(const Gradient &gradient);
     /// The effect under the veil. The veil has the colour of the board below the effect, so it
-    /// changes nothing where the effect is clear and is drawn only where the effect has colour.
-    void setEffect(const ReminderEffectStage *stage);
+    /// changes nothing where the effect is clear; the effect takes it into the colours of its
+    /// circles, and the veil is drawn only over the rest of its colour.
+    void setEffect(ReminderEffectStage *stage);
 
     /// Draws the veil centred in `rect`, within `areas`: each one filled on its own keeps every
     /// fill small enough to stay on this thread.
@@ -46,7 +42,7 @@ private:
     static QRect veiledSquare(const QRectF &rect, const Gradient &gradient);
 
     Gradient m_gradient;
-    QPointer<const ReminderEffectStage> m_stage;
+    QPointer<ReminderEffectStage> m_stage;
     /// The veil as drawn last, kept while the size, the gradient and the look stay: copying it
     /// costs far less than working the gradient out again on every frame of the effect below.
     QImage m_image;

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -334,6 +335,79 @@ private Q_SLOTS:
         dial.setRemaining(121);
         QCoreApplication::processEvents();
         QCOMPARE(paints.count, 2);
+    }
+
+    void repaintsWhereTheDrawingMoved_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("onlyAroundTheKnob");
+        // Seconds after the start, towards a deadline 200 s later: the time reads 03:10 until
+        // 10 s are over.
+        QTest::newRow("the knob steps") << 10.2 << 10.7 << QString() << true;
+        QTest::newRow("a second passes") << 10.7 << 11.3 << QString() << false;
+        QTest::newRow("the status changes") << 10.2 << 10.2 << QStringLiteral("Paused") << false;
+        QTest::newRow("a tick fills") << 4.9 << 5.1 << QString() << false;
+        QTest::newRow("a long step") << 10.2 << 40.2 << QString() << false;
+    }
+
+    void repaintsWhereTheDrawingMoved()
+    {
+        // However little it repaints, the dial must end up as the whole drawing of the moment.
+        QFETCH(double, from);
+        QFETCH(double, to);
+        QFETCH(QString, status);
+        QFETCH(bool, onlyAroundTheKnob);
+        FakeClock clock(start + from);
+        QuietDial dial(clock);
+        dial.setDuration(300);
+        dial.setDialSize(200);
+        dial.setStatus(QStringLiteral("In progress"));
+        dial.setDeadline(start + 200);
+        dial.setRunning(true);
+        dial.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        QCoreApplication::processEvents();
+        const auto drawing = [&](const QuietDial::Reading &reading, const QString &text) {
+            return Pixels::draw(dial.size(), 1, [&](QPainter &painter) {
+                QuietDial::paint(painter, QRectF(QPointF(), QSizeF(200, 200)), reading, text);
+            });
+        };
+        const QImage before = drawing(dial.currentReading(), QStringLiteral("In progress"));
+        PaintCounter paints;
+        dial.installEventFilter(&paints);
+
+        clock.set(start + to);
+        dial.setRemaining(200 - to);
+        if (!status.isEmpty())
+            dial.setStatus(status);
+        QCoreApplication::processEvents();
+        const QImage after =
+            drawing(dial.currentReading(), status.isEmpty() ? QStringLiteral("In progress") : status);
+
+        QCOMPARE(paints.count, 1);
+        // Where the arc was drawn before, it may come out a level or two apart: left as it was, it
+        // blends over the backdrop within the tolerance.
+        const auto apart = [](QRgb a, QRgb b) {
+            return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                             std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+        };
+        int missed = 0;
+        for (int y = 0; y < before.height(); ++y) {
+            for (int x = 0; x < before.width(); ++x) {
+                if (apart(before.pixel(x, y), after.pixel(x, y)) > Pixels::blended &&
+                    !paints.repainted.contains(QPoint(x, y)))
+                    ++missed;
+            }
+        }
+        QCOMPARE(missed, 0);
+        if (onlyAroundTheKnob) {
+            qint64 area = 0;
+            for (const QRect &rect : paints.repainted)
+                area += qint64(rect.width()) * rect.height();
+            QCOMPARE_LT(area, qint64(dial.width()) * dial.height() / 10);
+        }
     }
 
     void redrawsAtTheFramesOfARunningAnimation()

@@ -3,6 +3,7 @@
 #include "ThemedLabel.h"
 
 #include <QTest>
+#include <memory>
 
 namespace {
 
@@ -86,6 +87,33 @@ private Q_SLOTS:
         QVERIFY2(ink.bottom() < height,
                  qPrintable(QStringLiteral("ink at %1 of %2").arg(ink.bottom()).arg(height)));
         QVERIFY2(ink.bottom() > height - lineHeight, "the last line is missing");
+    }
+
+    void spacedLinesFollowEachChange()
+    {
+        // A label painted once and changed must paint as a new label with the change does.
+        const auto spaced = [](const QString &text, int width, Qt::Alignment alignment, const QFont &font) {
+            auto label = std::make_unique<ThemedLabel>(text, font, Theme::ink);
+            label->setWordWrap(true);
+            label->setLineSpacing(7);
+            label->setAlignment(alignment);
+            label->resize(width, 200);
+            return label;
+        };
+        const auto label = spaced(paragraph, 300, Qt::AlignCenter, Theme::font(15));
+        Pixels::render(*label);
+        label->setText(QStringLiteral("Soften your jaw and let your shoulders drop"));
+        QCOMPARE(Pixels::render(*label),
+                 Pixels::render(*spaced(label->text(), 300, Qt::AlignCenter, Theme::font(15))));
+        label->resize(180, 200);
+        QCOMPARE(Pixels::render(*label),
+                 Pixels::render(*spaced(label->text(), 180, Qt::AlignCenter, Theme::font(15))));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QCOMPARE(Pixels::render(*label),
+                 Pixels::render(*spaced(label->text(), 180, Qt::AlignLeft | Qt::AlignTop, Theme::font(15))));
+        label->setFont(Theme::font(20));
+        QCOMPARE(Pixels::render(*label),
+                 Pixels::render(*spaced(label->text(), 180, Qt::AlignLeft | Qt::AlignTop, Theme::font(20))));
     }
 
     void centredTextStaysCentredWithSpacing()

@@ -108,7 +108,7 @@ public:
         expected.fill(Qt::transparent);
         QPainter painter(&expected);
         ReminderEffectPainter::paint(painter, QSizeF(stage->size()),
-                                     fakes.clock.now().secondsSinceReferenceDate(), effect);
+                                     fakes.clock.now().secondsSinceReferenceDate(), effect, stage->veil());
         painter.end();
         return drawn == expected;
     }

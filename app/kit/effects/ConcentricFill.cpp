@@ -2,11 +2,13 @@
 
 #include "Theme.h"
 
+#include <QLineF>
 #include <QPainter>
 #include <QRadialGradient>
 #include <QRegion>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 ConcentricFill::ConcentricFill(QPointF centre)
     : m_centre(centre)
@@ -69,6 +71,22 @@ QRegion ringRegion(QPointF centre, double inner, double outer, int grid)
     return region;
 }
 
+/// The rings between the `inner` and `outer` radii of `spans` as the squares of a `grid` they
+/// touch. Overlapping rings are merged first: the squares of the merged ring are those of its
+/// parts, at a fraction of the work when many circles are nested.
+QRegion ringsRegion(QPointF centre, QVarLengthArray<std::pair<double, double>, 32> spans, int grid)
+{
+    std::sort(spans.begin(), spans.end());
+    QRegion region;
+    for (qsizetype i = 0; i < spans.size();) {
+        auto [inner, outer] = spans[i];
+        for (++i; i < spans.size() && spans[i].first <= outer; ++i)
+            outer = std::max(outer, spans[i].second);
+        region += ringRegion(centre, inner, outer, grid);
+    }
+    return region;
+}
+
 } // namespace
 
 QRectF ConcentricFill::bounds(double pixel) const
@@ -81,10 +99,17 @@ QRectF ConcentricFill::bounds(double pixel) const
     return QRectF(m_centre.x() - outer, m_centre.y() - outer, 2 * outer, 2 * outer);
 }
 
-QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
+QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const RadialFade &veil,
+                             QPointF veilCentre) const
 {
     const QColor base = color.resolve();
     const double half = pixel / 2;
+    // Under a veil of the colour below, a pixel keeps 1 − veil of its own colour's share. A veil
+    // about the same centre varies with the radius like the gradient; about another centre, it
+    // is taken where the circles are, which these small circles barely outgrow.
+    const bool veilConcentric = veilCentre == m_centre;
+    const double veilHere = veil.opacityAt(QLineF(m_centre, veilCentre).length());
+    const auto unveiled = [&](double d) { return 1 - (veilConcentric ? veil.opacityAt(d) : veilHere); };
 
     // The composite is piecewise linear between the edges' antialiasing ramps.
     QVarLengthArray<double, 64> stops{0.0};
@@ -98,6 +123,15 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
     }
     std::sort(stops.begin(), stops.end());
     const double outerRadius = stops.back();
+    // The veil's own corners, where it bends between straight stretches.
+    if (veilConcentric && !veil.isClear()) {
+        const double start = std::min(veil.startRadius, veil.endRadius);
+        for (const double corner : {start, (start + veil.endRadius) / 2, veil.endRadius}) {
+            if (corner > 0 && corner < outerRadius)
+                stops.append(corner);
+        }
+        std::sort(stops.begin(), stops.end());
+    }
 
     // A pixel centred at distance d covers [d − ½, d + ½] of the radius; a band's coverage is
     // the overlap, and layers of one colour composite to 1 − Π(1 − αᵢ·coverageᵢ).
@@ -109,7 +143,7 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel) const
             const double coverage = std::clamp(overlap / pixel, 0.0, 1.0);
             transparency *= 1 - base.alphaF() * band.opacity * coverage;
         }
-        return 1 - transparency;
+        return (1 - transparency) * unveiled(d);
     };
 
     QRadialGradient gradient(m_centre, outerRadius);
@@ -142,17 +176,17 @@ QRegion ConcentricFill::coverage(int grid) const
 {
     // An edge antialiases over a pixel either side.
     constexpr double margin = 1;
-    QRegion covered;
+    QVarLengthArray<std::pair<double, double>, 32> covered;
     for (const Band &band : m_bands)
-        covered += ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
-    return covered;
+        covered.append({std::max(band.inner - margin, 0.0), band.outer + margin});
+    return ringsRegion(m_centre, covered, grid);
 }
 
 QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) const
 {
     // Each edge antialiases over a pixel either side; two more cover rounding.
     constexpr double margin = 2;
-    QRegion changed;
+    QVarLengthArray<std::pair<double, double>, 32> changed;
     const qsizetype count = std::max(m_bands.size(), previous.m_bands.size());
     for (qsizetype i = 0; i < count; ++i) {
         if (i >= m_bands.size() || i >= previous.m_bands.size() || m_centre != previous.m_centre) {
@@ -168,17 +202,15 @@ QRegion ConcentricFill::changedSince(const ConcentricFill &previous, int grid) c
         if (now.opacity != before.opacity) {
             // The whole band changes shade, where it was and where it is.
             for (const Band &band : {now, before})
-                changed +=
-                    ringRegion(m_centre, std::max(band.inner - margin, 0.0), band.outer + margin, grid);
+                changed.append({std::max(band.inner - margin, 0.0), band.outer + margin});
             continue;
         }
         // Same shade: only what the edges swept.
         for (const auto &[from, to] :
              {std::pair{now.inner, before.inner}, std::pair{now.outer, before.outer}}) {
             if (from != to && std::max(from, to) > 0)
-                changed += ringRegion(m_centre, std::max(std::min(from, to) - margin, 0.0),
-                                      std::max(from, to) + margin, grid);
+                changed.append({std::max(std::min(from, to) - margin, 0.0), std::max(from, to) + margin});
         }
     }
-    return changed;
+    return ringsRegion(m_centre, changed, grid);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RadialFade.h"
+
 #include <QBrush>
 #include <QPointF>
 #include <QRectF>
@@ -27,8 +29,10 @@ public:
     void paint(QPainter &painter, const ThemeColor &color) const;
 
     /// The gradient that draws the circles when it fills bounds(), with edges antialiased over
-    /// `pixel` (one device pixel in painter units).
-    QBrush brush(const ThemeColor &color, double pixel) const;
+    /// `pixel` (one device pixel in painter units), under `veil` about `veilCentre`: a veil of the
+    /// colour the circles are drawn on, as if laid over them.
+    QBrush brush(const ThemeColor &color, double pixel, const RadialFade &veil = {},
+                 QPointF veilCentre = {}) const;
     /// The square the circles' antialiased edges stay within; empty without circles.
     QRectF bounds(double pixel) const;
     /// Where the circles leave any colour, as the squares of a `grid` they touch.

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "ConcentricFill.h"
+#include "RadialFade.h"
 
 #include <QColor>
 #include <QLineF>
@@ -24,14 +25,19 @@ double scale(QSizeF size);
 class Frame final
 {
 public:
-    /// `effect` on a transparent canvas of `size` at `t`, seconds since 2001-01-01 UTC.
-    Frame(QSizeF size, double t, ReminderEffect effect);
+    /// `effect` on a transparent canvas of `size` at `t`, seconds since 2001-01-01 UTC. The
+    /// effects laid out about the centre take `veil` about the canvas's centre, a veil of the
+    /// colour the frame is drawn on, into the colours of their circles; the others leave it to
+    /// be laid over them.
+    Frame(QSizeF size, double t, ReminderEffect effect, const RadialFade &veil = {});
 
     /// Draws the shapes that reach into `areas`, each area clipped on its own; `pixel` is one
     /// device pixel in painter units.
     void paint(QPainter &painter, const QRegion &areas, double pixel) const;
     /// Where the frame leaves any colour: elsewhere it is clear.
     const QRegion &coverage() const { return m_coverage; }
+    /// Where the frame leaves colour that the veil still has to be laid over.
+    QRegion unveiledCoverage() const { return m_veil.isClear() ? m_coverage : QRegion(); }
     /// Where this frame looks different from `previous`: the areas to draw again, as squares of
     /// a grid. Each rectangle of a repaint costs every view under and over it a pass and the
     /// display a copy, so a few larger ones cost less than many that fit closely.
@@ -55,6 +61,7 @@ private:
 
     QSizeF m_size;
     ReminderEffect m_effect;
+    RadialFade m_veil;
     std::vector<ConcentricFill> m_fills;
     std::vector<Pet> m_pets;
     QLineF m_ground;
@@ -62,8 +69,9 @@ private:
     QRegion m_coverage;
 };
 
-/// Draws `effect` onto a transparent canvas of `size`; `t` is seconds since 2001-01-01 UTC.
-void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect);
+/// Draws `effect` onto a transparent canvas of `size` under `veil`, as Frame does; `t` is
+/// seconds since 2001-01-01 UTC.
+void paint(QPainter &painter, QSizeF size, double t, ReminderEffect effect, const RadialFade &veil = {});
 
 inline constexpr int fireflyCount = 28;
 

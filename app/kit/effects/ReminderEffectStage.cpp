@@ -29,7 +29,7 @@ ReminderEffectStage::ReminderEffectStage(ReminderEffectState *state, const Clock
 
 ReminderEffectPainter::Frame ReminderEffectStage::frameNow() const
 {
-    return {size(), m_clock.now().secondsSinceReferenceDate(), m_state->effect()};
+    return {size(), m_clock.now().secondsSinceReferenceDate(), m_state->effect(), m_veil};
 }
 
 void ReminderEffectStage::nextFrame()
@@ -63,9 +63,17 @@ QSize ReminderEffectStage::sizeHint() const
     return {560, 340};
 }
 
-QRegion ReminderEffectStage::coloredArea() const
+void ReminderEffectStage::setVeil(const RadialFade &veil)
 {
-    return m_frame ? m_frame->coverage() : QRegion(rect());
+    if (veil == m_veil)
+        return;
+    m_veil = veil;
+    restart();
+}
+
+QRegion ReminderEffectStage::unveiledArea() const
+{
+    return m_frame ? m_frame->unveiledCoverage() : QRegion(rect());
 }
 
 void ReminderEffectStage::paintEvent(QPaintEvent *event)

@@ -29,8 +29,13 @@ public:
                                  QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    /// Where the frame on screen leaves any colour; elsewhere the stage is clear.
-    QRegion coloredArea() const;
+    /// The veil about the centre laid over the effect, in the colour the stage is drawn on: the
+    /// effect's circles take it into their own colours, so it need not be blended over them.
+    void setVeil(const RadialFade &veil);
+    const RadialFade &veil() const { return m_veil; }
+    /// Where the frame on screen leaves colour that the veil still has to be laid over;
+    /// elsewhere the stage is clear or veiled already.
+    QRegion unveiledArea() const;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -47,6 +52,7 @@ private:
     QPointer<ReminderEffectState> m_state;
     const Clock &m_clock;
     QTimer m_frameTimer;
+    RadialFade m_veil;
     /// The frame on screen: every repaint draws it, so parts repainted for other views match.
     std::optional<ReminderEffectPainter::Frame> m_frame;
 };

@@ -1,8 +1,11 @@
 #include "ConcentricFill.h"
+#include "Pixels.h"
 #include "Theme.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QRadialGradient>
+#include <QRegion>
 #include <QTest>
 #include <functional>
 
@@ -43,10 +46,8 @@ QImage drawnOneByOne(QPointF centre, const QList<Circle> &circles, double device
     return image;
 }
 
-QImage drawnTogether(QPointF centre, const QList<Circle> &circles, double devicePixelRatio)
+ConcentricFill fillOf(QPointF centre, const QList<Circle> &circles)
 {
-    QImage image = canvas(devicePixelRatio);
-    QPainter painter(&image);
     ConcentricFill fill(centre);
     for (const Circle &circle : circles) {
         if (circle.width > 0)
@@ -54,11 +55,30 @@ QImage drawnTogether(QPointF centre, const QList<Circle> &circles, double device
         else
             fill.addDisc(circle.radius, circle.opacity);
     }
-    fill.paint(painter, Theme::accent);
+    return fill;
+}
+
+QImage drawnTogether(QPointF centre, const QList<Circle> &circles, double devicePixelRatio)
+{
+    QImage image = canvas(devicePixelRatio);
+    QPainter painter(&image);
+    fillOf(centre, circles).paint(painter, Theme::accent);
+    return image;
+}
+
+// The board with the circles' gradient over it, as the window's backing store holds it.
+QImage onTheBoard(const QBrush &brush)
+{
+    QImage image(240, 240, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Theme::board.resolve());
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), brush);
     return image;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(RadialFade)
 
 class tst_ConcentricFill final : public QObject
 {
@@ -68,6 +88,10 @@ private Q_SLOTS:
     void matchesShapeByShapeDrawing_data();
     void matchesShapeByShapeDrawing();
     void nothingToDraw();
+    void coverageHoldsEveryColouredPixel_data() { matchesShapeByShapeDrawing_data(); }
+    void coverageHoldsEveryColouredPixel();
+    void takesAVeilIntoItsColours_data();
+    void takesAVeilIntoItsColours();
 };
 
 void tst_ConcentricFill::matchesShapeByShapeDrawing_data()
@@ -135,3 +159,74 @@ void tst_ConcentricFill::nothingToDraw()
 
 QTEST_MAIN(tst_ConcentricFill)
 #include "tst_ConcentricFill.moc"
+
+void tst_ConcentricFill::coverageHoldsEveryColouredPixel()
+{
+    QFETCH(QPointF, centre);
+    QFETCH(QList<Circle>, circles);
+    QFETCH(double, devicePixelRatio);
+    const QImage drawn = drawnTogether(centre, circles, devicePixelRatio);
+    const QRegion coverage = fillOf(centre, circles).coverage(8);
+    int outside = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y).alpha() > 0 &&
+                !coverage.contains(QPointF(x / devicePixelRatio, y / devicePixelRatio).toPoint()))
+                ++outside;
+        }
+    }
+    QCOMPARE(outside, 0);
+}
+
+void tst_ConcentricFill::takesAVeilIntoItsColours_data()
+{
+    QTest::addColumn<QPointF>("centre");
+    QTest::addColumn<QList<Circle>>("circles");
+    QTest::addColumn<QPointF>("veilCentre");
+    QTest::addColumn<RadialFade>("veil");
+
+    const QPointF middle(120, 120);
+    const RadialFade steep{0.72, 0.28, 25, 115};
+    QList<Circle> aura;
+    for (int i = 0; i < 12; ++i)
+        aura.append({50.0 + 4 * i, 0, (1 - i / 12.0) * 0.018 + 0.012});
+    aura.append({86, 1.4, 0.3});
+    QTest::newRow("stacked discs about the veil's centre") << middle << aura << middle << steep;
+    QTest::newRow("rings about the veil's centre, across its stops")
+        << middle << QList<Circle>{{20, 1.2, 0.22}, {45, 1.2, 0.17}, {70, 1.2, 0.6}, {100, 4, 0.5}} << middle
+        << steep;
+    // As the ripple's dots lie under the full-screen rest's veil: some 200 px out on a veil
+    // that fades over 360 px.
+    QTest::newRow("a small disc off the veil's centre")
+        << QPointF(160.3, 98.6) << QList<Circle>{{6.4, 0, 0.45}} << QPointF(-40, 120)
+        << RadialFade{0.72, 0.28, 100, 460};
+}
+
+void tst_ConcentricFill::takesAVeilIntoItsColours()
+{
+    // Veiling the circles must look as the board colour's veil laid over them does.
+    QFETCH(QPointF, centre);
+    QFETCH(QList<Circle>, circles);
+    QFETCH(QPointF, veilCentre);
+    QFETCH(RadialFade, veil);
+    const ConcentricFill fill = fillOf(centre, circles);
+
+    QImage expected = onTheBoard(fill.brush(Theme::accent, 1));
+    QRadialGradient veilBrush(veilCentre, veil.endRadius, veilCentre, veil.startRadius);
+    veilBrush.setColorAt(0, Theme::board.resolve(veil.innerOpacity));
+    veilBrush.setColorAt(0.5, Theme::board.resolve(veil.middleOpacity));
+    veilBrush.setColorAt(1, Theme::board.resolve(0));
+    QPainter painter(&expected);
+    painter.fillRect(expected.rect(), veilBrush);
+    painter.end();
+
+    const QImage actual = onTheBoard(fill.brush(Theme::accent, 1, veil, veilCentre));
+    int misses = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            if (!Pixels::near(actual.pixelColor(x, y), expected.pixelColor(x, y), Pixels::blended))
+                ++misses;
+        }
+    }
+    QCOMPARE(misses, 0);
+}

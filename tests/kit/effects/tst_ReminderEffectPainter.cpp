@@ -264,6 +264,12 @@ void tst_ReminderEffectPainter::pixels_data()
             << E::pixelPets << layout << 2.0 << QPoint(53, 302) << &black << 0.08;
         row("gap between feet and shadow")
             << E::pixelPets << layout << 2.0 << QPoint(53, 299) << &black << 0.0;
+        // The shadow (1.2 … 105.2 by 301.2 … 332.4) reaches over three strips of rows.
+        row("shadow in the next strip") << E::pixelPets << layout << 2.0 << QPoint(53, 318) << &black << 0.08;
+        row("shadow's left end") << E::pixelPets << layout << 2.0 << QPoint(2, 316) << &black << 0.08;
+        row("left of the shadow") << E::pixelPets << layout << 2.0 << QPoint(0, 316) << &black << 0.0;
+        row("shadow's lowest row") << E::pixelPets << layout << 2.0 << QPoint(53, 331) << &black << 0.08;
+        row("below the shadow") << E::pixelPets << layout << 2.0 << QPoint(53, 333) << &black << 0.0;
     }
 }
 
