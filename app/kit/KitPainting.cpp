@@ -79,6 +79,17 @@ void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &bru
     painter.fillPath(roundedPath(rect, radius), brush);
 }
 
+void drawImage(QPainter &painter, QPointF topLeft, const QImage &image, const QRegion &areas)
+{
+    const QRect covered = QRectF(topLeft, image.deviceIndependentSize()).toAlignedRect();
+    painter.save();
+    forEachStrip(areas & covered, [&](const QRect &strip) {
+        painter.setClipRect(strip);
+        painter.drawImage(topLeft, image);
+    });
+    painter.restore();
+}
+
 void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush)
 {
     forEachStrip(areas & rect, [&](const QRect &strip) { painter.fillRect(strip, brush); });

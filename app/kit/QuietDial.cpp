@@ -161,14 +161,7 @@ public:
             return made;
         });
         // At the image's own pixel ratio, its pixels land exactly on the device's.
-        const QPointF topLeft = device.inverted().map(cell - QPointF(half, half));
-        const QRect covered = QRectF(topLeft, image.deviceIndependentSize()).toAlignedRect();
-        painter.save();
-        KitPainting::forEachStrip(areas & covered, [&](const QRect &strip) {
-            painter.setClipRect(strip);
-            painter.drawImage(topLeft, image);
-        });
-        painter.restore();
+        KitPainting::drawImage(painter, device.inverted().map(cell - QPointF(half, half)), image, areas);
     }
 
     void clear() { m_entries.clear(); }
