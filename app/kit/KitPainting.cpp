@@ -1,5 +1,6 @@
 #include "KitPainting.h"
 
+#include "ShapedText.h"
 #include "Symbols.h"
 
 #include <QList>
@@ -134,7 +135,7 @@ void label(QPainter &painter, const QRectF &rect, const QFont &font, const QStri
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), width, rect.height()), Qt::AlignCenter | Qt::TextSingleLine, text);
+    ShapedText::drawLine(painter, QRectF(x, rect.top(), width, rect.height()), Qt::AlignCenter, text);
     if (room > 0 && symbol.trailing)
         paintSymbol(x + width + room - symbol.size);
 }

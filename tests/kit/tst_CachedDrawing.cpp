@@ -50,38 +50,11 @@ QWidget *make(Control control)
     return nullptr;
 }
 
-/// A backdrop of every hue and lightness, as an effect under the controls would be.
-QImage backdrop(QSize size, qreal scale)
-{
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixelColor(x, y, QColor::fromHsv((x * 7) % 360, 40 + (y * 5) % 200, 30 + (x + y) % 220));
-    }
-    return image;
-}
-
 QImage renderOver(QWidget &widget, const QImage &under)
 {
     QImage image = under;
     widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     return image;
-}
-
-/// The worst difference of any channel between two images of the same size.
-int largestDifference(const QImage &a, const QImage &b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
-        }
-    }
-    return largest;
 }
 
 /// Ends whatever eased change is under way, as if its time had passed.
@@ -146,12 +119,12 @@ private Q_SLOTS:
         Theme::setDark(dark);
         const std::unique_ptr<QWidget> widget(make(control));
         widget->resize(widget->sizeHint().expandedTo(widget->size()));
-        const QImage under = backdrop(widget->size(), scale);
+        const QImage under = Pixels::backdrop(widget->size(), scale);
 
         const QImage direct = renderOver(*widget, under);
         const QImage kept = renderOver(*widget, under);
         QVERIFY(direct != under);
-        const int largest = largestDifference(direct, kept);
+        const int largest = Pixels::largestDifference(direct, kept);
         QVERIFY2(largest <= Pixels::blended, qPrintable(QStringLiteral("off by %1").arg(largest)));
     }
 
