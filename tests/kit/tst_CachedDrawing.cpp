@@ -2,6 +2,7 @@
 #include "EndControlButton.h"
 #include "Pixels.h"
 #include "QuietCapsuleButton.h"
+#include "ReminderActionButton.h"
 #include "RoundControlButton.h"
 #include "StatusPill.h"
 #include "Theme.h"
@@ -16,7 +17,18 @@ namespace {
 
 /// The controls of the full-screen rest, as it builds them, and the see-through looks of the
 /// same kinds, which are drawn straight onto the window.
-enum class Control { round, end, capsule, tintedCapsule, disabledCapsule, pill, selectedPill, status };
+enum class Control {
+    round,
+    end,
+    capsule,
+    tintedCapsule,
+    disabledCapsule,
+    pill,
+    selectedPill,
+    status,
+    reminderAction,
+    quietReminderAction
+};
 
 QWidget *make(Control control)
 {
@@ -46,6 +58,10 @@ QWidget *make(Control control)
     }
     case Control::status:
         return new StatusPill(QStringLiteral("Resting"), {.active = true});
+    case Control::reminderAction:
+    case Control::quietReminderAction:
+        return new ReminderActionButton(QStringLiteral("Start break"),
+                                        {.primary = control == Control::reminderAction});
     }
     return nullptr;
 }
@@ -98,6 +114,8 @@ private Q_SLOTS:
             {"pill", Control::pill},
             {"selected pill", Control::selectedPill},
             {"status", Control::status},
+            {"reminder action", Control::reminderAction},
+            {"quiet reminder action", Control::quietReminderAction},
         };
         for (const auto &[name, control] : controls) {
             for (const bool dark : {false, true}) {
@@ -154,7 +172,8 @@ private Q_SLOTS:
 
         for (const auto &[name, control] :
              {std::pair{"round", Control::round}, std::pair{"end", Control::end},
-              std::pair{"capsule", Control::capsule}, std::pair{"selected pill", Control::selectedPill}}) {
+              std::pair{"capsule", Control::capsule}, std::pair{"selected pill", Control::selectedPill},
+              std::pair{"reminder action", Control::reminderAction}}) {
             // Selected, a pill shows no hover.
             if (control != Control::selectedPill)
                 QTest::addRow("%s: hover", name) << control << Change(hover);
@@ -181,6 +200,10 @@ private Q_SLOTS:
             << Control::capsule << on<QuietCapsuleButton>([](QuietCapsuleButton &button) {
                    button.setSymbol(QStringLiteral("arrow.down.right.and.arrow.up.left"),
                                     QuietCapsuleButton::SymbolPlacement::trailing);
+               });
+        QTest::newRow("reminder action: text")
+            << Control::reminderAction << on<ReminderActionButton>([](ReminderActionButton &button) {
+                   button.setText(QStringLiteral("Commencer la pause"));
                });
         QTest::newRow("capsule: press") << Control::capsule << Change(press);
         QTest::newRow("capsule: disabled") << Control::capsule << Change(disable);
