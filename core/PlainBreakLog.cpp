@@ -3,9 +3,12 @@
 #include "Json.h"
 #include "ParallelParts.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -331,6 +334,72 @@ std::optional<QList<BreakSession>> sessionsOfParts(const QList<QByteArrayView> &
     return all;
 }
 
+// How a JSON document writes a double: one that holds an integer of at most 53 bits as that
+// integer, any other in its shortest form.
+constexpr double largestExactInteger = 9007199254740992.0;
+
+void appendInteger(QByteArray &text, qint64 value)
+{
+    std::array<char, 20> digits{};
+    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end - digits.data());
+}
+
+bool appendDate(QByteArray &text, Date date)
+{
+    const double seconds = date.secondsSinceReferenceDate();
+    if (!std::isfinite(seconds))
+        return false;
+    if (std::trunc(seconds) == seconds && std::abs(seconds) <= largestExactInteger)
+        appendInteger(text, qint64(seconds));
+    else
+        text.append(QByteArray::number(seconds, 'g', QLocale::FloatingPointShortest));
+    return true;
+}
+
+/// Written as it stands, as the document writes it: nothing in it to escape or to encode.
+bool isPlain(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0x7e && c != u'"' && c != u'\\';
+    });
+}
+
+void appendKey(QByteArray &text, Key key)
+{
+    const std::string_view name = keys[std::size_t(key)];
+    text.append("        \"").append(name.data(), qsizetype(name.size())).append("\": ");
+}
+
+/// One session as the document writes it, indented inside the array, keys in their order.
+bool appendSession(QByteArray &text, const BreakSession &session)
+{
+    if (!isPlain(session.practiceID))
+        return false;
+    text.append("    {\n");
+    appendKey(text, Key::completed);
+    text.append(session.completed ? "true,\n" : "false,\n");
+    appendKey(text, Key::elapsedSeconds);
+    appendInteger(text, session.elapsedSeconds);
+    text.append(",\n");
+    appendKey(text, Key::endedAt);
+    if (!appendDate(text, session.endedAt))
+        return false;
+    text.append(",\n");
+    appendKey(text, Key::id);
+    text.append('"').append(session.id.toByteArray(QUuid::WithoutBraces).toUpper()).append("\",\n");
+    appendKey(text, Key::practiceID);
+    text.append('"');
+    for (const QChar c : session.practiceID)
+        text.append(char(c.unicode()));
+    text.append("\",\n");
+    appendKey(text, Key::startedAt);
+    if (!appendDate(text, session.startedAt))
+        return false;
+    text.append("\n    }");
+    return true;
+}
+
 } // namespace
 
 std::optional<QList<BreakSession>> read(QByteArrayView text)
@@ -354,6 +423,22 @@ std::optional<QList<BreakSession>> read(QByteArrayView text)
     if (parts.size() == 1)
         return sessions(body);
     return sessionsOfParts(parts);
+}
+
+std::optional<QByteArray> write(const QList<BreakSession> &sessions)
+{
+    // An indented session takes about 250 bytes.
+    QByteArray text;
+    text.reserve(sessions.size() * 256 + 8);
+    text.append("[\n");
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        if (i > 0)
+            text.append(",\n");
+        if (!appendSession(text, sessions.at(i)))
+            return std::nullopt;
+    }
+    text.append(sessions.isEmpty() ? "]\n" : "\n]\n");
+    return text;
 }
 
 } // namespace PlainBreakLog
