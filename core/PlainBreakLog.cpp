@@ -9,6 +9,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -335,26 +336,51 @@ std::optional<QList<BreakSession>> sessionsOfParts(const QList<QByteArrayView> &
 }
 
 // How a JSON document writes a double: one that holds an integer of at most 53 bits as that
-// integer, any other in its shortest form.
+// integer, any other in its shortest form, which for a fraction from 1 on is the shortest fixed one.
 constexpr double largestExactInteger = 9007199254740992.0;
 
-void appendInteger(QByteArray &text, qint64 value)
+void appendInteger(std::string &text, qint64 value)
 {
     std::array<char, 20> digits{};
-    const char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    text.append(digits.data(), end - digits.data());
+    char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
 }
 
-bool appendDate(QByteArray &text, Date date)
+bool appendDate(std::string &text, Date date)
 {
     const double seconds = date.secondsSinceReferenceDate();
     if (!std::isfinite(seconds))
         return false;
-    if (std::trunc(seconds) == seconds && std::abs(seconds) <= largestExactInteger)
+    const bool whole = std::trunc(seconds) == seconds;
+    if (std::abs(seconds) > largestExactInteger || (!whole && std::abs(seconds) < 1)) {
+        text.append(QByteArray::number(seconds, 'g', QLocale::FloatingPointShortest).toStdString());
+    } else if (whole) {
         appendInteger(text, qint64(seconds));
-    else
-        text.append(QByteArray::number(seconds, 'g', QLocale::FloatingPointShortest));
+    } else {
+        std::array<char, 32> digits{};
+        char *end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed)
+                .ptr;
+        text.append(digits.data(), end);
+    }
     return true;
+}
+
+/// The upper-case form Json::fromUuid gives.
+void appendUuid(std::string &text, const QUuid &id)
+{
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    const std::array<uchar, 16> bytes{
+        uchar(id.data1 >> 24), uchar(id.data1 >> 16), uchar(id.data1 >> 8), uchar(id.data1),
+        uchar(id.data2 >> 8),  uchar(id.data2),       uchar(id.data3 >> 8), uchar(id.data3),
+        id.data4[0],           id.data4[1],           id.data4[2],          id.data4[3],
+        id.data4[4],           id.data4[5],           id.data4[6],          id.data4[7]};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text += '-';
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 0xf];
+    }
 }
 
 /// Written as it stands, as the document writes it: nothing in it to escape or to encode.
@@ -365,14 +391,13 @@ bool isPlain(QStringView text)
     });
 }
 
-void appendKey(QByteArray &text, Key key)
+void appendKey(std::string &text, Key key)
 {
-    const std::string_view name = keys[std::size_t(key)];
-    text.append("        \"").append(name.data(), qsizetype(name.size())).append("\": ");
+    text.append("        \"").append(keys[std::size_t(key)]).append("\": ");
 }
 
 /// One session as the document writes it, indented inside the array, keys in their order.
-bool appendSession(QByteArray &text, const BreakSession &session)
+bool appendSession(std::string &text, const BreakSession &session)
 {
     if (!isPlain(session.practiceID))
         return false;
@@ -387,11 +412,13 @@ bool appendSession(QByteArray &text, const BreakSession &session)
         return false;
     text.append(",\n");
     appendKey(text, Key::id);
-    text.append('"').append(session.id.toByteArray(QUuid::WithoutBraces).toUpper()).append("\",\n");
+    text += '"';
+    appendUuid(text, session.id);
+    text.append("\",\n");
     appendKey(text, Key::practiceID);
-    text.append('"');
+    text += '"';
     for (const QChar c : session.practiceID)
-        text.append(char(c.unicode()));
+        text += char(c.unicode());
     text.append("\",\n");
     appendKey(text, Key::startedAt);
     if (!appendDate(text, session.startedAt))
@@ -428,8 +455,8 @@ std::optional<QList<BreakSession>> read(QByteArrayView text)
 std::optional<QByteArray> write(const QList<BreakSession> &sessions)
 {
     // An indented session takes about 250 bytes.
-    QByteArray text;
-    text.reserve(sessions.size() * 256 + 8);
+    std::string text;
+    text.reserve(std::size_t(sessions.size()) * 256 + 8);
     text.append("[\n");
     for (qsizetype i = 0; i < sessions.size(); ++i) {
         if (i > 0)
@@ -438,7 +465,7 @@ std::optional<QByteArray> write(const QList<BreakSession> &sessions)
             return std::nullopt;
     }
     text.append(sessions.isEmpty() ? "]\n" : "\n]\n");
-    return text;
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 } // namespace PlainBreakLog

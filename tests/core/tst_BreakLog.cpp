@@ -9,8 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -116,6 +118,7 @@ private Q_SLOTS:
     void savedFileIsSortedIndentedUpperCase();
     void savedBytesAreThoseOfAJsonDocument_data();
     void savedBytesAreThoseOfAJsonDocument();
+    void savedDatesOfEverySizeAreThoseOfAJsonDocument();
     void emptyHistoryIsEmptyArray();
     void saveCreatesMissingFolders();
     void saveReportsFolderFailure();
@@ -428,6 +431,8 @@ void tst_BreakLog::savedBytesAreThoseOfAJsonDocument_data()
     QTest::newRow("before 2001") << "eyes" << -1234.5678 << qint64(-1) << true;
     QTest::newRow("negative zero") << "eyes" << -0.0 << qint64(1) << true;
     QTest::newRow("tiny") << "eyes" << 1e-7 << qint64(1) << true;
+    QTest::newRow("under a second") << "eyes" << 0.25 << qint64(1) << true;
+    QTest::newRow("just over a second") << "eyes" << std::nextafter(1.0, 2.0) << qint64(1) << true;
     QTest::newRow("smallest double") << "eyes" << 5e-324 << qint64(1) << true;
     QTest::newRow("earliest storable") << "eyes" << Date::earliestSeconds << qint64(1) << true;
     QTest::newRow("latest storable") << "eyes" << Date::latestSeconds << qint64(1) << true;
@@ -468,6 +473,21 @@ void tst_BreakLog::savedBytesAreThoseOfAJsonDocument()
         QVERIFY(BreakLog::save(history, path()));
         QCOMPARE(readFile(path()), document);
     }
+}
+
+void tst_BreakLog::savedDatesOfEverySizeAreThoseOfAJsonDocument()
+{
+    QRandomGenerator random(7);
+    QList<BreakSession> history;
+    for (int n = 0; n < 2000; ++n) {
+        const double scale = std::ldexp(1.0, int(random.bounded(-20, 54)));
+        BreakSession s = session(n);
+        s.startedAt = Date(random.generateDouble() * scale);
+        s.endedAt = Date(-std::round(random.generateDouble() * scale * 1000) / 1000);
+        s.id = QUuid::fromRfc4122(QByteArray::number(random.generate64(), 16).rightJustified(16, '0'));
+        history.append(s);
+    }
+    QCOMPARE(BreakLog::encode(history), BreakLog::encodeJson(history));
 }
 
 void tst_BreakLog::emptyHistoryIsEmptyArray()
