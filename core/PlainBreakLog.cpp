@@ -2,6 +2,7 @@
 
 #include "Json.h"
 #include "ParallelParts.h"
+#include "Practice.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -221,7 +222,11 @@ bool readValue(Scanner &scanner, Key key, BreakSession &session, LastPractice &l
             return false;
         if (lastPractice.text != *text) {
             lastPractice.text = *text;
-            lastPractice.id = QLatin1StringView(text->data(), qsizetype(text->size()));
+            QString id = QLatin1StringView(text->data(), qsizetype(text->size()));
+            // A catalogue practice shares the catalogue's constant text, which costs its sessions
+            // no reference count: neither when read nor when a long history is let go.
+            const Practice &known = Practice::with(id);
+            lastPractice.id = known.id == id ? known.id : std::move(id);
         }
         session.practiceID = lastPractice.id;
         return true;
