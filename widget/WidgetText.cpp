@@ -226,6 +226,8 @@ void forgetKeptFonts()
 {
     keptFonts().clear();
     clockFaces().clear();
+    // Qt's cache keeps every face it loaded, and its file mapped, until it holds megabytes.
+    QFont::cleanup();
 }
 
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device)
