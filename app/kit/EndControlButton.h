@@ -22,4 +22,6 @@ public:
 
 protected:
     void paintButton(QPainter &painter) override;
+    /// The capsule's fill is opaque in every state.
+    bool keepsDrawing() const override { return true; }
 };

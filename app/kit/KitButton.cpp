@@ -5,6 +5,7 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -64,9 +65,27 @@ void KitButton::applyEnabledAndPressed(QPainter &painter, qreal disabledOpacity,
     KitPainting::scaleAbout(painter, rect(), 1 - (1 - pressedScale) * pressAmount());
 }
 
-void KitButton::paintEvent(QPaintEvent *)
+void KitButton::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    if (!keepsDrawing()) {
+        m_drawing.forget();
+        paintWhole(painter);
+        return;
+    }
+    const DrawingKey key{.dark = Theme::isDark(),
+                         .enabled = isEnabled(),
+                         .focusRing = showsFocusRing(),
+                         .hover = m_hover.progress(),
+                         .press = m_press.progress(),
+                         .text = text(),
+                         .font = font(),
+                         .details = drawnFrom()};
+    m_drawing.paint(painter, size(), event->region(), key, [this](QPainter &drawn) { paintWhole(drawn); });
+}
+
+void KitButton::paintWhole(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     painter.save();
     paintButton(painter);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "CachedDrawing.h"
 #include "EaseOutTransition.h"
 #include "HoverState.h"
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QVariantList>
 
 class QPainter;
 
@@ -48,6 +51,14 @@ protected:
     virtual void paintButton(QPainter &painter) = 0;
     /// The corner radius of the outline the focus ring follows; a capsule unless overridden.
     virtual qreal focusCornerRadius() const { return -1; }
+    /// Whether the drawing is kept as an image (CachedDrawing) for the animations passing under
+    /// the button: only while each text and symbol in it lies on an opaque fill of its own. Text
+    /// antialiased onto the window blends gamma-corrected against the opaque colours under it,
+    /// which text drawn onto a transparent image cannot.
+    virtual bool keepsDrawing() const { return false; }
+    /// For a button that keeps its drawing: what its painting reads beyond the size, the scale,
+    /// the appearance, the text, the font, and the enabled, hover, press and focus ring states.
+    virtual QVariantList drawnFrom() const { return {}; }
 
     void paintEvent(QPaintEvent *event) final;
     void keyPressEvent(QKeyEvent *event) override;
@@ -61,7 +72,23 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    /// Everything a kept drawing was drawn from but its size and scale.
+    struct DrawingKey
+    {
+        bool dark;
+        bool enabled;
+        bool focusRing;
+        qreal hover;
+        qreal press;
+        QString text;
+        QFont font;
+        QVariantList details;
+        bool operator==(const DrawingKey &) const = default;
+    };
+    void paintWhole(QPainter &painter);
+
     HoverState m_hover;
     EaseOutTransition m_press;
     bool m_keyboardFocus = false;
+    CachedDrawing<DrawingKey> m_drawing;
 };

@@ -1,5 +1,6 @@
 #include "KitPainting.h"
 
+#include "ShapedText.h"
 #include "Symbols.h"
 
 #include <QList>
@@ -59,6 +60,17 @@ void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &bru
     painter.fillPath(roundedPath(rect, radius), brush);
 }
 
+void drawImage(QPainter &painter, QPointF topLeft, const QImage &image, const QRegion &areas)
+{
+    const QRect covered = QRectF(topLeft, image.deviceIndependentSize()).toAlignedRect();
+    painter.save();
+    forEachStrip(areas & covered, [&](const QRect &strip) {
+        painter.setClipRect(strip);
+        painter.drawImage(topLeft, image);
+    });
+    painter.restore();
+}
+
 void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush)
 {
     forEachStrip(areas & rect, [&](const QRect &strip) { painter.fillRect(strip, brush); });
@@ -103,7 +115,7 @@ void label(QPainter &painter, const QRectF &rect, const QFont &font, const QStri
     }
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(QRectF(x, rect.top(), width, rect.height()), Qt::AlignCenter | Qt::TextSingleLine, text);
+    ShapedText::drawLine(painter, QRectF(x, rect.top(), width, rect.height()), Qt::AlignCenter, text);
     if (room > 0 && symbol.trailing)
         paintSymbol(x + width + room - symbol.size);
 }

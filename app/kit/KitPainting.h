@@ -3,6 +3,7 @@
 #include "Painting.h"
 
 #include <QColor>
+#include <QImage>
 #include <QPainter>
 #include <QRectF>
 #include <QRegion>
@@ -32,6 +33,10 @@ template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
 }
 
 using Painting::inStrips;
+
+/// Draws `image` with its top left corner at `topLeft` (painter coordinates) within `areas`, a
+/// strip at a time. The image should be at the painter's scale, its pixels on the device's.
+void drawImage(QPainter &painter, QPointF topLeft, const QImage &image, const QRegion &areas);
 
 /// Fills `rect` where it meets `areas`, a strip at a time.
 void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush);

@@ -41,6 +41,12 @@ public:
 
 protected:
     void paintButton(QPainter &painter) override;
+    /// The subtle fills are opaque; the tinted one and a disabled button are see-through.
+    bool keepsDrawing() const override { return m_emphasis == Emphasis::subtle && isEnabled(); }
+    QVariantList drawnFrom() const override
+    {
+        return {m_symbol.name, m_symbol.size, m_symbol.spacing, m_symbol.trailing};
+    }
 
 private:
     Emphasis m_emphasis;

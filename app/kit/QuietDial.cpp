@@ -6,6 +6,7 @@
 #include "Localization.h"
 #include "Painting.h"
 #include "ScreenCovers.h"
+#include "ShapedText.h"
 #include "Theme.h"
 
 #include <QFontMetricsF>
@@ -161,14 +162,7 @@ public:
             return made;
         });
         // At the image's own pixel ratio, its pixels land exactly on the device's.
-        const QPointF topLeft = device.inverted().map(cell - QPointF(half, half));
-        const QRect covered = QRectF(topLeft, image.deviceIndependentSize()).toAlignedRect();
-        painter.save();
-        KitPainting::forEachStrip(areas & covered, [&](const QRect &strip) {
-            painter.setClipRect(strip);
-            painter.drawImage(topLeft, image);
-        });
-        painter.restore();
+        KitPainting::drawImage(painter, device.inverted().map(cell - QPointF(half, half)), image, areas);
     }
 
     void clear() { m_entries.clear(); }
@@ -270,10 +264,11 @@ void paintText(QPainter &painter, const TextLayout &layout, double remaining, co
 {
     painter.setFont(layout.timeFont);
     painter.setPen(Theme::ink.resolve());
-    painter.drawText(layout.timeLine, Qt::AlignHCenter | Qt::AlignTop, QuietDial::timeString(remaining));
+    ShapedText::drawLine(painter, layout.timeLine, Qt::AlignHCenter | Qt::AlignTop,
+                         QuietDial::timeString(remaining));
     painter.setFont(layout.statusFont);
     painter.setPen(Theme::secondary.resolve());
-    painter.drawText(layout.statusLine, Qt::AlignHCenter | Qt::AlignTop, status);
+    ShapedText::drawLine(painter, layout.statusLine, Qt::AlignHCenter | Qt::AlignTop, status);
 }
 
 /// Where the arc and the knob look different at progress `to` than at `from`, with room for

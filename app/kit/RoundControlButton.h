@@ -33,6 +33,9 @@ public:
 
 protected:
     void paintButton(QPainter &painter) override;
+    /// The circle's fill is opaque in every state.
+    bool keepsDrawing() const override { return true; }
+    QVariantList drawnFrom() const override { return {m_symbol}; }
 
 private:
     QString m_symbol;

@@ -3,6 +3,7 @@
 #include "KitPainting.h"
 #include "Theme.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
 
@@ -40,9 +41,15 @@ QSize StatusPill::sizeHint() const
     return {int(std::ceil(width)), int(std::ceil(metrics.height() + 2 * verticalPadding))};
 }
 
-void StatusPill::paintEvent(QPaintEvent *)
+void StatusPill::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    m_drawing.paint(painter, size(), event->region(), {m_text, m_active, Theme::isDark(), font()},
+                    [this](QPainter &drawn) { paintPill(drawn); });
+}
+
+void StatusPill::paintPill(QPainter &painter)
+{
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF bounds = rect();
     KitPainting::fill(painter, bounds, -1, (m_active ? Theme::pale : Theme::soft).resolve());

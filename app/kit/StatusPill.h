@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CachedDrawing.h"
+
+#include <QFont>
 #include <QWidget>
 
 /// A status capsule: a dot and a short text, in the accent while active, neutral otherwise.
@@ -32,6 +35,19 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// Everything a kept drawing was drawn from but its size and scale.
+    struct DrawingKey
+    {
+        QString text;
+        bool active;
+        bool dark;
+        QFont font;
+        bool operator==(const DrawingKey &) const = default;
+    };
+    void paintPill(QPainter &painter);
+
     QString m_text;
     bool m_active;
+    /// Repainted on every frame of the effect passing under it in the full-screen rest.
+    CachedDrawing<DrawingKey> m_drawing;
 };

@@ -46,8 +46,6 @@ void ThemedLabel::setWordWrap(bool wrap)
     relayout();
 }
 
-ThemedLabel::~ThemedLabel() = default;
-
 void ThemedLabel::setAlignment(Qt::Alignment alignment)
 {
     m_alignment = alignment;
@@ -104,8 +102,9 @@ void ThemedLabel::paintEvent(QPaintEvent *)
         return;
     }
     if (!m_paintedLines || m_paintedWidth != width()) {
-        m_paintedLines = std::make_unique<QTextLayout>();
-        m_paintedHeight = layOutSpacedLines(*m_paintedLines, width());
+        QTextLayout layout;
+        m_paintedHeight = layOutSpacedLines(layout, width());
+        m_paintedLines = layout.glyphRuns();
         m_paintedWidth = width();
     }
     qreal top = 0;
@@ -113,7 +112,8 @@ void ThemedLabel::paintEvent(QPaintEvent *)
         top = height() - m_paintedHeight;
     else if (m_alignment & Qt::AlignVCenter)
         top = (height() - m_paintedHeight) / 2;
-    m_paintedLines->draw(&painter, QPointF(0, top));
+    for (const QGlyphRun &run : *m_paintedLines)
+        painter.drawGlyphRun(QPointF(0, top), run);
 }
 
 void ThemedLabel::changeEvent(QEvent *event)

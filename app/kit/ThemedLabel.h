@@ -2,8 +2,10 @@
 
 #include "Theme.h"
 
+#include <QGlyphRun>
+#include <QList>
 #include <QWidget>
-#include <memory>
+#include <optional>
 
 class QTextLayout;
 
@@ -17,7 +19,6 @@ class ThemedLabel final : public QWidget
 public:
     explicit ThemedLabel(const QString &text, const QFont &font, const ThemeColor &color,
                          QWidget *parent = nullptr);
-    ~ThemedLabel() override;
 
     QString text() const { return m_text; }
     void setText(const QString &text);
@@ -53,9 +54,10 @@ private:
     bool m_wordWrap = false;
     qreal m_lineSpacing = 0;
     Qt::Alignment m_alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    /// The spaced lines as painted last, kept while the text, its look and the width stay: an
-    /// animation passing under the label repaints it on every frame.
-    std::unique_ptr<QTextLayout> m_paintedLines;
+    /// The glyphs of the spaced lines as painted last, kept while the text, its look and the
+    /// width stay: an animation passing under the label repaints it on every frame, and laying
+    /// the lines out is most of what drawing them costs.
+    std::optional<QList<QGlyphRun>> m_paintedLines;
     int m_paintedWidth = 0;
     qreal m_paintedHeight = 0;
 };

@@ -12,6 +12,7 @@
 #include "MenuBarLabel.h"
 #include "ReopenNotification.h"
 #include "ScriptFonts.h"
+#include "ShapedText.h"
 
 #include <QApplication>
 #include <QDir>
@@ -174,6 +175,7 @@ void OstrelApp::releaseWindowMemory()
     // return. Qt's font cache keeps every face it opened while it holds under a few megabytes;
     // a new cache opens again only the faces that are drawn next.
     QPixmapCache::clear();
+    ShapedText::clear();
     QFont::cleanup();
     // Every font made with the application's defaults (the tray menu's among them) shares one
     // record of the faces it was drawn with, and that record outlives the cache. Measuring the

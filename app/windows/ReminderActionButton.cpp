@@ -1,6 +1,7 @@
 #include "ReminderActionButton.h"
 
 #include "KitPainting.h"
+#include "ShapedText.h"
 #include "Theme.h"
 #include "WidgetShadow.h"
 
@@ -47,5 +48,5 @@ void ReminderActionButton::paintButton(QPainter &painter)
         KitPainting::strokeInside(painter, bounds, -1, 1, colors.outline);
     painter.setFont(font());
     painter.setPen(colors.text);
-    painter.drawText(bounds, Qt::AlignCenter | Qt::TextSingleLine, text());
+    ShapedText::drawLine(painter, bounds, Qt::AlignCenter, text());
 }

@@ -38,6 +38,9 @@ public:
 
 protected:
     void paintButton(QPainter &painter) override;
+    /// Kept while the fill under the title is opaque: the primary one at rest, the quiet one
+    /// hovered.
+    bool keepsDrawing() const override { return look(m_primary, hoverAmount()).fill.alpha() == 255; }
 
 private:
     bool m_primary;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QString>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 
@@ -68,6 +69,34 @@ inline QImage draw(QSizeF size, qreal scale, const std::function<void(QPainter &
     QPainter painter(&image);
     paint(painter);
     return image;
+}
+
+/// An opaque image of `size` logical pixels at `scale` in every hue and lightness: antialiased
+/// edges and text blend against what lies under them.
+inline QImage backdrop(QSize size, qreal scale)
+{
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixelColor(x, y, QColor::fromHsv((x * 7) % 360, 40 + (y * 5) % 200, 30 + (x + y) % 220));
+    }
+    return image;
+}
+
+/// The largest difference of any channel, alpha included, between two images of one size.
+inline int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    }
+    return largest;
 }
 
 /// The widget alone, painted on a transparent image at `scale` times its size (a larger scale

@@ -43,7 +43,8 @@ void EffectPickerPill::paintButton(QPainter &painter)
     const QColor fill = mix(idleFill, Theme::accent.resolve(), selection);
 
     const QRectF bounds = rect();
-    KitPainting::fill(painter, bounds, -1, fill);
+    if (fill.alpha() > 0)
+        KitPainting::fill(painter, bounds, -1, fill);
 
     const QRectF content =
         bounds.adjusted(horizontalPadding, verticalPadding, -horizontalPadding, -verticalPadding);

@@ -32,6 +32,9 @@ public:
 
 protected:
     void paintButton(QPainter &painter) override;
+    /// Opaque once fully selected or hovered; at rest the label lies on the picker behind it.
+    bool keepsDrawing() const override { return m_selection.progress() >= 1 || hoverAmount() >= 1; }
+    QVariantList drawnFrom() const override { return {m_selection.progress()}; }
 
 private:
     KitPainting::SideSymbol m_symbol;
