@@ -114,8 +114,9 @@ void AppModel::startClock()
     m_clockTimer->setObjectName(QLatin1StringView(clockTimerName));
     m_clockTimer->setTimerType(Qt::PreciseTimer);
     m_clockTimer->setInterval(clockIntervalMs);
-    connect(m_clockTimer, &QTimer::timeout, this,
-            [this] { QMetaObject::invokeMethod(this, &AppModel::clockTick, Qt::QueuedConnection); });
+    // The timeout already runs as a task of the main thread's event loop: posting the tick once
+    // more would only add three system calls a second to an idle process.
+    connect(m_clockTimer, &QTimer::timeout, this, &AppModel::clockTick);
     m_clockTimer->start();
 }
 
