@@ -9,6 +9,8 @@ set(OSTREL_TEST_SESSION_BUS ${OSTREL_TEST_SUPPORT}/session-bus.conf)
 set(OSTREL_PRIVATE_SESSION_BUS dbus-run-session --config-file=${OSTREL_TEST_SESSION_BUS} --)
 # A fontconfig setup (FONTCONFIG_FILE) whose generic families prefer the Han faces.
 set(OSTREL_HAN_FIRST_FONTS ${OSTREL_TEST_SUPPORT}/han-first-fonts.conf)
+# A fontconfig setup (FONTCONFIG_FILE) that antialiases text by subpixels.
+set(OSTREL_SUBPIXEL_FONTS ${OSTREL_TEST_SUPPORT}/subpixel-fonts.conf)
 
 function(ostrel_add_test name)
     cmake_parse_arguments(ARG "GUI;DBUS" "" "SOURCES;SUPPORT;LIBS" ${ARGN})

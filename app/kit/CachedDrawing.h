@@ -17,7 +17,8 @@
 /// on every paint (an easing hover) costs no more than before, and one painted once keeps none.
 /// `Key` holds all the drawing depends on besides the size and the scale. Only for drawings
 /// whose text lies on an opaque fill of their own: text antialiased straight onto the window
-/// blends against the colours under it, which text on a transparent image cannot.
+/// blends against the colours under it, which text on a transparent image cannot. Where the
+/// desktop has text antialiased by subpixels, the drawing is never kept.
 template <typename Key> class CachedDrawing final
 {
 public:
@@ -39,8 +40,13 @@ public:
             draw(painter);
             return;
         }
-        if (m_image.isNull())
+        if (m_image.isNull()) {
+            if (KitPainting::drawsSubpixelText(painter.font())) {
+                draw(painter);
+                return;
+            }
             m_image = render(painter, size, *scale, draw);
+        }
         KitPainting::drawImage(painter, QPointF(), m_image, areas);
     }
 

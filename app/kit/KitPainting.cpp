@@ -3,8 +3,10 @@
 #include "ShapedText.h"
 #include "Symbols.h"
 
+#include <QHash>
 #include <QList>
 #include <QPainterPath>
+#include <QWidget>
 #include <algorithm>
 
 namespace KitPainting {
@@ -45,7 +47,47 @@ qreal textWidth(const QFont &font, const QString &text)
     return recent.first().width;
 }
 
+/// A letter drawn as a widget draws it: Qt chooses subpixel antialiasing for widgets only.
+class TextProbe final : public QWidget
+{
+public:
+    explicit TextProbe(const QFont &font)
+    {
+        setFont(font);
+        resize(32, 32);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.setPen(Qt::black);
+        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("W"));
+    }
+};
+
 } // namespace
+
+bool drawsSubpixelText(const QFont &font)
+{
+    static QHash<QString, bool> probed;
+    const QString key = font.key();
+    if (const auto found = probed.constFind(key); found != probed.cend())
+        return *found;
+    TextProbe probe(font);
+    QImage image(probe.size(), QImage::Format_RGB32);
+    probe.render(&image);
+    bool coloured = false;
+    for (int y = 0; y < image.height() && !coloured; ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        coloured = std::any_of(row, row + image.width(), [](QRgb pixel) {
+            return qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel);
+        });
+    }
+    probed.insert(key, coloured);
+    return coloured;
+}
 
 QPainterPath roundedPath(const QRectF &rect, qreal radius)
 {

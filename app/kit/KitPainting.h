@@ -34,6 +34,11 @@ template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
 
 using Painting::inStrips;
 
+/// Whether Qt antialiases `font`'s text on a window by subpixels, as the desktop's font
+/// settings may ask. Qt antialiases text on an image in grey only, so such text cannot be kept
+/// as an image without changing its look.
+bool drawsSubpixelText(const QFont &font);
+
 /// Draws `image` with its top left corner at `topLeft` (painter coordinates) within `areas`, a
 /// strip at a time. The image should be at the painter's scale, its pixels on the device's.
 void drawImage(QPainter &painter, QPointF topLeft, const QImage &image, const QRegion &areas);

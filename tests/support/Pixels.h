@@ -71,11 +71,12 @@ inline QImage draw(QSizeF size, qreal scale, const std::function<void(QPainter &
     return image;
 }
 
-/// An opaque image of `size` logical pixels at `scale` in every hue and lightness: antialiased
-/// edges and text blend against what lies under them.
+/// An opaque image of `size` logical pixels at `scale` in every hue and lightness, as a window's
+/// backing store is opaque: antialiased edges and text blend against what lies under them, and
+/// text may be antialiased by subpixels.
 inline QImage backdrop(QSize size, qreal scale)
 {
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    QImage image(size * scale, QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x)
