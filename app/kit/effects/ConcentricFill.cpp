@@ -1,5 +1,6 @@
 #include "ConcentricFill.h"
 
+#include "RadialGradientFill.h"
 #include "Theme.h"
 
 #include <QLineF>
@@ -99,8 +100,8 @@ QRectF ConcentricFill::bounds(double pixel) const
     return QRectF(m_centre.x() - outer, m_centre.y() - outer, 2 * outer, 2 * outer);
 }
 
-QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const RadialFade &veil,
-                             QPointF veilCentre) const
+QRadialGradient ConcentricFill::gradient(const ThemeColor &color, double pixel, const RadialFade &veil,
+                                         QPointF veilCentre) const
 {
     const QColor base = color.resolve();
     const double half = pixel / 2;
@@ -146,7 +147,7 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const Radial
         return (1 - transparency) * unveiled(d);
     };
 
-    QRadialGradient gradient(m_centre, outerRadius);
+    QRadialGradient circles(m_centre, outerRadius);
     double previous = -1;
     for (const double d : stops) {
         const double position = d / outerRadius;
@@ -154,10 +155,10 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const Radial
             continue;
         QColor stop = base;
         stop.setAlphaF(float(alphaAt(d)));
-        gradient.setColorAt(position, stop);
+        circles.setColorAt(position, stop);
         previous = position;
     }
-    return gradient;
+    return circles;
 }
 
 void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
@@ -168,7 +169,8 @@ void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
     painter.save();
     // The gradient draws the antialiased edges; the square itself needs none.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(bounds(pixel).toAlignedRect(), brush(color, pixel));
+    const QRect square = bounds(pixel).toAlignedRect();
+    RadialGradientFill::fillAreas(painter, square, square, gradient(color, pixel));
     painter.restore();
 }
 

@@ -2,6 +2,8 @@
 
 #include "ConcentricFill.h"
 #include "KitPainting.h"
+#include "PremultipliedPixel.h"
+#include "RadialGradientFill.h"
 #include "Theme.h"
 
 #include <QImage>
@@ -278,16 +280,6 @@ PixelImage shadowImage(const QRectF &rect, int alpha)
     return {image, origin};
 }
 
-/// `pixel` with each channel scaled by `coverage` / 255, rounded as Qt's fills round it.
-QRgb scaled(QRgb pixel, int coverage)
-{
-    quint32 redBlue = (pixel & 0xff00ff) * coverage;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
-}
-
 /// `squares` in device pixels filled with `color` as one path under the non-zero rule, as
 /// Qt's antialiasing fills it: each pixel takes the sum of the squares' shares of it, their
 /// corners on its grid of 1/64 pixel, up to all of it.
@@ -319,7 +311,7 @@ PixelImage squaresImage(const std::vector<QRectF> &squares, const QColor &color)
         auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < width; ++x) {
             const int coverage = std::min(int(cover[std::size_t(y) * width + x] * 256), 255);
-            line[x] = scaled(premultiplied, coverage);
+            line[x] = PremultipliedPixel::scaled(premultiplied, coverage);
         }
     }
     return {image, origin};
@@ -358,12 +350,12 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
         if (bounds.isEmpty())
             continue;
         const QRect square = bounds.toAlignedRect();
-        const QBrush brush = fill.brush(Theme::accent, pixel, m_veil, centre);
         // The gradient draws the antialiased edges; the square itself needs none.
         painter.setRenderHint(QPainter::Antialiasing, false);
         // A gradient keeps its place whatever part of the square is filled, so no clip is needed;
         // the square between thin rings is clear and needs no filling either.
-        KitPainting::fillAreas(painter, square, areas & m_coverage, brush);
+        RadialGradientFill::fillAreas(painter, square, areas & m_coverage,
+                                      fill.gradient(Theme::accent, pixel, m_veil, centre));
     }
 
     if (m_groundWidth > 0) {

@@ -211,7 +211,7 @@ void tst_ConcentricFill::takesAVeilIntoItsColours()
     QFETCH(RadialFade, veil);
     const ConcentricFill fill = fillOf(centre, circles);
 
-    QImage expected = onTheBoard(fill.brush(Theme::accent, 1));
+    QImage expected = onTheBoard(fill.gradient(Theme::accent, 1));
     QRadialGradient veilBrush(veilCentre, veil.endRadius, veilCentre, veil.startRadius);
     veilBrush.setColorAt(0, Theme::board.resolve(veil.innerOpacity));
     veilBrush.setColorAt(0.5, Theme::board.resolve(veil.middleOpacity));
@@ -220,7 +220,7 @@ void tst_ConcentricFill::takesAVeilIntoItsColours()
     painter.fillRect(expected.rect(), veilBrush);
     painter.end();
 
-    const QImage actual = onTheBoard(fill.brush(Theme::accent, 1, veil, veilCentre));
+    const QImage actual = onTheBoard(fill.gradient(Theme::accent, 1, veil, veilCentre));
     int misses = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {

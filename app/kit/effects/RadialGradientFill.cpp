@@ -1,0 +1,135 @@
+#include "RadialGradientFill.h"
+
+#include "KitPainting.h"
+#include "PremultipliedPixel.h"
+
+#include <QImage>
+#include <QLinearGradient>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QRegion>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace RadialGradientFill {
+namespace {
+
+// The entries of the colour table Qt's raster engine draws gradients from.
+constexpr int tableSize = 1024;
+
+/// Qt's table for `stops`, read back from a horizontal gradient of the same stops drawn one pixel
+/// per entry: its pixel x falls at position x / (tableSize - 1), exactly where Qt takes entry x.
+QImage colourTable(const QGradientStops &stops)
+{
+    QImage table(tableSize, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&table);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    QLinearGradient gradient(QPointF(0.5, 0), QPointF(tableSize - 0.5, 0));
+    gradient.setStops(stops);
+    painter.fillRect(table.rect(), gradient);
+    return table;
+}
+
+// Pixels worked out at a time: the three passes below vectorise on their own, one loop that
+// looks up as it goes does not.
+constexpr int chunk = 256;
+
+#if defined(__x86_64__)
+#define VECTOR_CLONES [[gnu::target_clones("avx2", "default")]]
+#else
+#define VECTOR_CLONES
+#endif
+
+/// Blends the gradient over `count` pixels of one row: `firstDx` is the first pixel centre's
+/// horizontal distance from the gradient's centre, `dySquared` the row's vertical distance
+/// squared, both in device pixels; `indexPerPixel` turns a distance into a table position.
+VECTOR_CLONES void blendRow(QRgb *__restrict pixels, int count, float firstDx, float dySquared,
+                            float indexPerPixel, const QRgb *__restrict table)
+{
+    std::array<int, chunk> index;
+    std::array<QRgb, chunk> source;
+    for (int start = 0; start < count; start += chunk) {
+        const int length = std::min(chunk, count - start);
+        // Qt's rounding to the nearest entry, the last one beyond the radius.
+        for (int i = 0; i < length; ++i) {
+            const float dx = firstDx + float(start + i);
+            index[i] =
+                int(std::min(std::sqrt(dx * dx + dySquared) * indexPerPixel + 0.5f, float(tableSize - 1)));
+        }
+        for (int i = 0; i < length; ++i)
+            source[i] = table[index[i]];
+        QRgb *row = pixels + start;
+        for (int i = 0; i < length; ++i)
+            row[i] = PremultipliedPixel::over(source[i], row[i]);
+    }
+}
+
+/// The device pixels Qt's raster engine fills for `rect` under a scaling `device` transform.
+QRect devicePixels(const QRect &rect, const QTransform &device)
+{
+    const QRectF mapped = device.mapRect(QRectF(rect));
+    return QRect(QPoint(qRound(mapped.left()), qRound(mapped.top())),
+                 QPoint(qRound(mapped.right()) - 1, qRound(mapped.bottom()) - 1));
+}
+
+QImage *targetImage(const QPainter &painter)
+{
+    QPaintEngine *engine = painter.paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster || !engine->paintDevice() ||
+        engine->paintDevice()->devType() != QInternal::Image)
+        return nullptr;
+    auto *image = static_cast<QImage *>(engine->paintDevice());
+    const QImage::Format format = image->format();
+    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+}
+
+} // namespace
+
+bool fillsItself(const QPainter &painter, const QRadialGradient &gradient)
+{
+    const QTransform device = painter.deviceTransform();
+    return painter.isActive() && targetImage(painter) && !painter.hasClipping() && painter.opacity() == 1 &&
+           painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+           painter.brushOrigin().isNull() && device.type() <= QTransform::TxScale &&
+           device.m11() == device.m22() && device.m11() > 0 && gradient.radius() > 0 &&
+           gradient.focalPoint() == gradient.center() && gradient.focalRadius() == 0 &&
+           gradient.spread() == QGradient::PadSpread && gradient.coordinateMode() == QGradient::LogicalMode &&
+           gradient.interpolationMode() == QGradient::ColorInterpolation;
+}
+
+void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QRadialGradient &gradient)
+{
+    if (!fillsItself(painter, gradient)) {
+        KitPainting::fillAreas(painter, rect, areas, gradient);
+        return;
+    }
+    QImage &image = *targetImage(painter);
+    const QTransform device = painter.deviceTransform();
+    const QRegion filled = areas & rect;
+    QRegion pixels;
+    for (const QRect &area : filled)
+        pixels += devicePixels(area, device);
+    pixels &= image.rect();
+    // While a widget paints, the engine's system clip is the part of the window being repainted.
+    if (const QRegion repainted = painter.paintEngine()->systemClip(); !repainted.isEmpty())
+        pixels &= repainted;
+    if (pixels.isEmpty())
+        return;
+
+    const QImage table = colourTable(gradient.stops());
+    const auto *entries = reinterpret_cast<const QRgb *>(table.constScanLine(0));
+    const QPointF centre = device.map(gradient.center());
+    const auto indexPerPixel = float((tableSize - 1) / (gradient.radius() * device.m11()));
+    uchar *const bits = image.bits();
+    for (const QRect &span : pixels) {
+        const auto firstDx = float(span.left() + 0.5 - centre.x());
+        for (int y = span.top(); y <= span.bottom(); ++y) {
+            const double dy = y + 0.5 - centre.y();
+            auto *row = reinterpret_cast<QRgb *>(bits + qsizetype(y) * image.bytesPerLine());
+            blendRow(row + span.left(), span.width(), firstDx, float(dy * dy), indexPerPixel, entries);
+        }
+    }
+}
+
+} // namespace RadialGradientFill
