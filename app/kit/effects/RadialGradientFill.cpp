@@ -4,10 +4,10 @@
 #include "PremultipliedPixel.h"
 
 #include <QImage>
-#include <QLinearGradient>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -18,16 +18,65 @@ namespace {
 // The entries of the colour table Qt's raster engine draws gradients from.
 constexpr int tableSize = 1024;
 
-/// Qt's table for `stops`, read back from a horizontal gradient of the same stops drawn one pixel
-/// per entry: its pixel x falls at position x / (tableSize - 1), exactly where Qt takes entry x.
-QImage colourTable(const QGradientStops &stops)
+using ColourTable = std::array<QRgb, tableSize>;
+
+/// A stop's colour, premultiplied, a channel a component from 0 to 255.
+struct PremultipliedStop
 {
-    QImage table(tableSize, 1, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&table);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    QLinearGradient gradient(QPointF(0.5, 0), QPointF(tableSize - 0.5, 0));
-    gradient.setStops(stops);
-    painter.fillRect(table.rect(), gradient);
+    double position;
+    std::array<float, 4> channels; // alpha, red, green, blue
+};
+
+/// The colour `along` the way from `from` to `to`.
+QRgb mixed(const PremultipliedStop &from, const PremultipliedStop &to, float along)
+{
+    std::array<int, 4> channels;
+    for (std::size_t i = 0; i < channels.size(); ++i)
+        channels[i] = int(from.channels[i] + (to.channels[i] - from.channels[i]) * along + 0.5f);
+    return qRgba(channels[1], channels[2], channels[3], channels[0]);
+}
+
+/// The colours Qt's table holds for `stops`, each within a level of Qt's own: its first and last
+/// entries are the end stops', and entry i between them takes the stops' colour at position
+/// (i + ½) / tableSize, premultiplied colours mixed in a straight line; with only two stops,
+/// the entries from the nearest ones to the stops mix from one to the other. Worked out from
+/// the stops directly, the table costs a fraction of what Qt's own costs.
+ColourTable colourTable(const QGradientStops &gradientStops)
+{
+    QVarLengthArray<PremultipliedStop, 64> stops;
+    for (const auto &[position, color] : gradientStops) {
+        const float alpha = color.alphaF();
+        stops.append({position,
+                      {255 * alpha, 255 * alpha * color.redF(), 255 * alpha * color.greenF(),
+                       255 * alpha * color.blueF()}});
+    }
+    ColourTable table;
+    const PremultipliedStop &first = stops.front();
+    const PremultipliedStop &last = stops.back();
+    if (stops.size() == 2) {
+        const int from = qRound(first.position * (tableSize - 1));
+        const int to = qRound(last.position * (tableSize - 1));
+        for (int i = 0; i < tableSize; ++i)
+            table[i] = mixed(first, last, i <= from ? 0 : i >= to ? 1 : float(i - from) / float(to - from));
+        return table;
+    }
+    // The entries up to position p are those with i + ½ ≤ p · tableSize.
+    const auto entriesUpTo = [](double position) {
+        return std::clamp(int(std::floor(position * tableSize - 0.5)) + 1, 1, tableSize - 1);
+    };
+    table.front() = mixed(first, first, 0);
+    int i = 1;
+    for (const int end = entriesUpTo(first.position); i < end; ++i)
+        table[i] = table.front();
+    for (qsizetype above = 1; above < stops.size(); ++above) {
+        const PremultipliedStop &from = stops[above - 1];
+        const PremultipliedStop &to = stops[above];
+        for (const int end = entriesUpTo(to.position); i < end; ++i)
+            table[i] = mixed(from, to,
+                             float(((i + 0.5) / tableSize - from.position) / (to.position - from.position)));
+    }
+    for (; i < tableSize; ++i)
+        table[i] = mixed(last, last, 0);
     return table;
 }
 
@@ -117,8 +166,7 @@ void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const
     if (pixels.isEmpty())
         return;
 
-    const QImage table = colourTable(gradient.stops());
-    const auto *entries = reinterpret_cast<const QRgb *>(table.constScanLine(0));
+    const ColourTable table = colourTable(gradient.stops());
     const QPointF centre = device.map(gradient.center());
     const auto indexPerPixel = float((tableSize - 1) / (gradient.radius() * device.m11()));
     uchar *const bits = image.bits();
@@ -127,7 +175,7 @@ void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const
         for (int y = span.top(); y <= span.bottom(); ++y) {
             const double dy = y + 0.5 - centre.y();
             auto *row = reinterpret_cast<QRgb *>(bits + qsizetype(y) * image.bytesPerLine());
-            blendRow(row + span.left(), span.width(), firstDx, float(dy * dy), indexPerPixel, entries);
+            blendRow(row + span.left(), span.width(), firstDx, float(dy * dy), indexPerPixel, table.data());
         }
     }
 }

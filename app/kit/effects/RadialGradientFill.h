@@ -7,10 +7,11 @@ class QRect;
 class QRegion;
 
 /// Fills with a radial gradient about its own centre (the focal point on it, padded beyond the
-/// radius) as Qt's raster engine draws one: Qt's own colour table, the entry Qt takes for each
-/// pixel, Qt's source-over rounding. Qt works each pixel's distance out by forward differences
-/// into a span buffer and blends the buffer in a second pass; a large gradient takes most of an
-/// effect's frame there. Here distance, lookup and blend run straight on the image in loops the
+/// radius) as Qt's raster engine draws one: the colours of Qt's table within a level, the entry
+/// Qt takes for each pixel, Qt's source-over rounding. Qt works each pixel's distance out by
+/// forward differences into a span buffer and blends the buffer in a second pass; a large
+/// gradient takes most of an effect's frame there, and each new gradient's table costs as much as
+/// a small one's fill. Here distance, lookup and blend run straight on the image in loops the
 /// compiler vectorises. Painters it cannot serve get Qt's own fill.
 namespace RadialGradientFill {
 

@@ -49,21 +49,14 @@ QImage laidDown(const PixelCoverage::PixelImage &layer)
     return image;
 }
 
-/// Pixels whose premultiplied channels stray beyond the tolerance: where the shapes' edges leave
-/// a pixel nearly clear, its straight colour is too coarse to compare.
 int misses(const QImage &actual, const QImage &expected)
 {
     int count = 0;
     for (int y = 0; y < expected.height(); ++y) {
         const auto *actualLine = reinterpret_cast<const QRgb *>(actual.constScanLine(y));
         const auto *expectedLine = reinterpret_cast<const QRgb *>(expected.constScanLine(y));
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actualLine[x];
-            const QRgb e = expectedLine[x];
-            const auto close = [](int p, int q) { return std::abs(p - q) <= Pixels::blended; };
-            count += !(close(qAlpha(a), qAlpha(e)) && close(qRed(a), qRed(e)) &&
-                       close(qGreen(a), qGreen(e)) && close(qBlue(a), qBlue(e)));
-        }
+        for (int x = 0; x < expected.width(); ++x)
+            count += !Pixels::nearPremultiplied(actualLine[x], expectedLine[x], Pixels::blended);
     }
     return count;
 }

@@ -73,6 +73,13 @@ struct Differences
     int coloured = 0;
 };
 
+/// The pixel as stored, premultiplied; opaque images store no alpha.
+QRgb premultiplied(const QImage &image, int x, int y)
+{
+    const QRgb pixel = reinterpret_cast<const QRgb *>(image.constScanLine(y))[x];
+    return image.format() == QImage::Format_RGB32 ? pixel | 0xff000000 : pixel;
+}
+
 Differences compare(const QImage &actual, const QImage &expected, const QImage &mask, const QImage &before)
 {
     Differences differences;
@@ -83,8 +90,8 @@ Differences compare(const QImage &actual, const QImage &expected, const QImage &
                 continue;
             }
             differences.coloured += expected.pixel(x, y) != before.pixel(x, y);
-            differences.beyondTolerance +=
-                !Pixels::near(actual.pixelColor(x, y), expected.pixelColor(x, y), Pixels::blended);
+            differences.beyondTolerance += !Pixels::nearPremultiplied(
+                premultiplied(actual, x, y), premultiplied(expected, x, y), Pixels::blended);
         }
     }
     return differences;
@@ -147,9 +154,7 @@ private Q_SLOTS:
 
 void tst_RadialGradientFill::drawsAsQtDraws_data()
 {
-    QTest::addColumn<QPointF>("centre");
-    QTest::addColumn<QList<Circle>>("circles");
-    QTest::addColumn<RadialFade>("veil");
+    QTest::addColumn<QBrush>("gradient");
     QTest::addColumn<double>("devicePixelRatio");
     QTest::addColumn<QImage::Format>("format");
     QTest::addColumn<QRegion>("areas");
@@ -170,34 +175,37 @@ void tst_RadialGradientFill::drawsAsQtDraws_data()
     const QPointF middle(210, 210);
     const auto argb = QImage::Format_ARGB32_Premultiplied;
     const auto opaque = QImage::Format_RGB32;
+    const auto row = [](const char *name, QPointF centre, const QList<Circle> &circles,
+                        const RadialFade &veil, double devicePixelRatio) -> QTestData & {
+        return QTest::newRow(name) << QBrush(circlesGradient(centre, circles, 1 / devicePixelRatio, veil))
+                                   << devicePixelRatio;
+    };
 
-    QTest::newRow("ripple on the board") << middle << ripple << RadialFade() << 1.0 << opaque << whole;
-    QTest::newRow("ripple under a veil, in squares")
-        << QPointF(209.5, 211.5) << ripple << veil << 1.0 << opaque << squares;
-    QTest::newRow("aura on translucent stripes") << middle << aura << veil << 1.0 << argb << whole;
-    QTest::newRow("aura off the pixel grid, in squares")
-        << QPointF(207.3, 212.8) << aura << RadialFade() << 1.0 << argb << squares;
-    QTest::newRow("small disc off the grid")
-        << QPointF(61.3, 47.8) << QList<Circle>{{6.4, 0, 0.45}} << RadialFade() << 1.0 << argb << whole;
-    QTest::newRow("nearly opaque disc with a halo")
-        << QPointF(150.6, 260.2) << QList<Circle>{{38, 0, 0.06}, {9.6, 0, 0.8}} << RadialFade() << 1.0
+    row("ripple on the board", middle, ripple, {}, 1) << opaque << whole;
+    row("ripple under a veil, in squares", QPointF(209.5, 211.5), ripple, veil, 1) << opaque << squares;
+    row("aura on translucent stripes", middle, aura, veil, 1) << argb << whole;
+    row("aura off the pixel grid, in squares", QPointF(207.3, 212.8), aura, {}, 1) << argb << squares;
+    row("small disc off the grid", QPointF(61.3, 47.8), {{6.4, 0, 0.45}}, {}, 1) << argb << whole;
+    row("nearly opaque disc with a halo", QPointF(150.6, 260.2), {{38, 0, 0.06}, {9.6, 0, 0.8}}, {}, 1)
         << opaque << squares;
-    QTest::newRow("double density") << middle << ripple << veil << 2.0 << opaque << squares;
-    QTest::newRow("one and a half density: areas on half pixels")
-        << QPointF(210.25, 209.75) << aura << RadialFade() << 1.5 << argb << squares;
-    QTest::newRow("centre outside the canvas")
-        << QPointF(-30.5, 400.2) << ripple << RadialFade() << 1.0 << opaque << whole;
+    row("double density", middle, ripple, veil, 2) << opaque << squares;
+    row("one and a half density: areas on half pixels", QPointF(210.25, 209.75), aura, {}, 1.5)
+        << argb << squares;
+    row("centre outside the canvas", QPointF(-30.5, 400.2), ripple, {}, 1) << opaque << whole;
+    // Qt lays out a table of two stops otherwise.
+    QRadialGradient twoStops(QPointF(210.4, 205.1), 190);
+    twoStops.setColorAt(0.3, Theme::accent.resolve(0.7));
+    twoStops.setColorAt(0.8, Theme::secondary.resolve(0.1));
+    QTest::newRow("two stops") << QBrush(twoStops) << 1.0 << argb << whole;
 }
 
 void tst_RadialGradientFill::drawsAsQtDraws()
 {
-    QFETCH(QPointF, centre);
-    QFETCH(QList<Circle>, circles);
-    QFETCH(RadialFade, veil);
+    QFETCH(QBrush, gradient);
     QFETCH(double, devicePixelRatio);
     QFETCH(QImage::Format, format);
     QFETCH(QRegion, areas);
-    const QRadialGradient gradient = circlesGradient(centre, circles, 1 / devicePixelRatio, veil);
+    const auto &radial = static_cast<const QRadialGradient &>(*gradient.gradient());
     const QSize size(420, 420);
     // Filled over a square that cuts into the outer circle, as the effects' squares can.
     const QRect square(20, 15, 380, 390);
@@ -208,13 +216,13 @@ void tst_RadialGradientFill::drawsAsQtDraws()
     {
         QPainter painter(&expected);
         for (const QRect &area : filled)
-            painter.fillRect(area, gradient);
+            painter.fillRect(area, radial);
     }
     QImage actual = before;
     {
         QPainter painter(&actual);
-        QVERIFY(RadialGradientFill::fillsItself(painter, gradient));
-        RadialGradientFill::fillAreas(painter, square, areas, gradient);
+        QVERIFY(RadialGradientFill::fillsItself(painter, radial));
+        RadialGradientFill::fillAreas(painter, square, areas, radial);
     }
 
     const Differences differences = compare(actual, expected, maskOf(filled, size, devicePixelRatio), before);
