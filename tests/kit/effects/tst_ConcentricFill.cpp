@@ -1,3 +1,4 @@
+#include "Circles.h"
 #include "ConcentricFill.h"
 #include "Pixels.h"
 #include "Theme.h"
@@ -10,13 +11,6 @@
 #include <functional>
 
 namespace {
-
-struct Circle
-{
-    double radius;
-    double width; // 0 fills the circle
-    double opacity;
-};
 
 QImage canvas(double devicePixelRatio)
 {
@@ -44,18 +38,6 @@ QImage drawnOneByOne(QPointF centre, const QList<Circle> &circles, double device
         painter.drawEllipse(centre, circle.radius, circle.radius);
     }
     return image;
-}
-
-ConcentricFill fillOf(QPointF centre, const QList<Circle> &circles)
-{
-    ConcentricFill fill(centre);
-    for (const Circle &circle : circles) {
-        if (circle.width > 0)
-            fill.addRing(circle.radius, circle.width, circle.opacity);
-        else
-            fill.addDisc(circle.radius, circle.opacity);
-    }
-    return fill;
 }
 
 QImage drawnTogether(QPointF centre, const QList<Circle> &circles, double devicePixelRatio)

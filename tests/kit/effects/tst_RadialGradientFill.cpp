@@ -1,4 +1,4 @@
-#include "ConcentricFill.h"
+#include "Circles.h"
 #include "Pixels.h"
 #include "RadialGradientFill.h"
 #include "Theme.h"
@@ -11,25 +11,11 @@
 
 namespace {
 
-struct Circle
-{
-    double radius;
-    double width; // 0 fills the circle
-    double opacity;
-};
-
 /// The circles' gradient as the effects build it, veiled about its centre like the ripple's.
 QRadialGradient circlesGradient(QPointF centre, const QList<Circle> &circles, double pixel,
                                 const RadialFade &veil = {})
 {
-    ConcentricFill fill(centre);
-    for (const Circle &circle : circles) {
-        if (circle.width > 0)
-            fill.addRing(circle.radius, circle.width, circle.opacity);
-        else
-            fill.addDisc(circle.radius, circle.opacity);
-    }
-    return fill.gradient(Theme::accent, pixel, veil, centre);
+    return fillOf(centre, circles).gradient(Theme::accent, pixel, veil, centre);
 }
 
 /// What lies under the gradient: the board on an opaque image; on a translucent one, stripes of
