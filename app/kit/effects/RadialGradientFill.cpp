@@ -130,7 +130,10 @@ QImage *targetImage(const QPainter &painter)
         return nullptr;
     auto *image = static_cast<QImage *>(engine->paintDevice());
     const QImage::Format format = image->format();
-    return format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32 ? image : nullptr;
+    const bool thirtyTwoBits =
+        format == QImage::Format_ARGB32_Premultiplied || format == QImage::Format_RGB32;
+    // A shared image would be copied on writing, away from the pixels the painter draws into.
+    return thirtyTwoBits && image->isDetached() ? image : nullptr;
 }
 
 } // namespace
