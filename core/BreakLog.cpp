@@ -66,6 +66,13 @@ std::optional<QList<BreakSession>> decodeJson(const QByteArray &bytes)
 
 QByteArray encode(const QList<BreakSession> &sessions)
 {
+    if (std::optional<QByteArray> plain = PlainBreakLog::write(sessions))
+        return std::move(*plain);
+    return encodeJson(sessions);
+}
+
+QByteArray encodeJson(const QList<BreakSession> &sessions)
+{
     QJsonArray array;
     for (const BreakSession &session : sessions)
         array.append(session.toJson());

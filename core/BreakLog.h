@@ -48,5 +48,8 @@ std::optional<QList<BreakSession>> decode(const QByteArray &bytes);
 /// reader (PlainBreakLog) leaves to it.
 std::optional<QList<BreakSession>> decodeJson(const QByteArray &bytes);
 QByteArray encode(const QList<BreakSession> &sessions);
+/// What encode() gives, always through a JSON document: the writer of every history that the
+/// plain writer (PlainBreakLog) leaves to it.
+QByteArray encodeJson(const QList<BreakSession> &sessions);
 
 } // namespace BreakLog

@@ -2,10 +2,15 @@
 
 #include "Json.h"
 #include "ParallelParts.h"
+#include "Practice.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -217,7 +222,11 @@ bool readValue(Scanner &scanner, Key key, BreakSession &session, LastPractice &l
             return false;
         if (lastPractice.text != *text) {
             lastPractice.text = *text;
-            lastPractice.id = QLatin1StringView(text->data(), qsizetype(text->size()));
+            QString id = QLatin1StringView(text->data(), qsizetype(text->size()));
+            // A catalogue practice shares the catalogue's constant text, which costs its sessions
+            // no reference count: neither when read nor when a long history is let go.
+            const Practice &known = Practice::with(id);
+            lastPractice.id = known.id == id ? known.id : std::move(id);
         }
         session.practiceID = lastPractice.id;
         return true;
@@ -331,6 +340,98 @@ std::optional<QList<BreakSession>> sessionsOfParts(const QList<QByteArrayView> &
     return all;
 }
 
+// How a JSON document writes a double: one that holds an integer of at most 53 bits as that
+// integer, any other in its shortest form, which for a fraction from 1 on is the shortest fixed one.
+constexpr double largestExactInteger = 9007199254740992.0;
+
+void appendInteger(std::string &text, qint64 value)
+{
+    std::array<char, 20> digits{};
+    char *end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    text.append(digits.data(), end);
+}
+
+bool appendDate(std::string &text, Date date)
+{
+    const double seconds = date.secondsSinceReferenceDate();
+    if (!std::isfinite(seconds))
+        return false;
+    const bool whole = std::trunc(seconds) == seconds;
+    if (std::abs(seconds) > largestExactInteger || (!whole && std::abs(seconds) < 1)) {
+        text.append(QByteArray::number(seconds, 'g', QLocale::FloatingPointShortest).toStdString());
+    } else if (whole) {
+        appendInteger(text, qint64(seconds));
+    } else {
+        std::array<char, 32> digits{};
+        char *end =
+            std::to_chars(digits.data(), digits.data() + digits.size(), seconds, std::chars_format::fixed)
+                .ptr;
+        text.append(digits.data(), end);
+    }
+    return true;
+}
+
+/// The upper-case form Json::fromUuid gives.
+void appendUuid(std::string &text, const QUuid &id)
+{
+    constexpr std::string_view hex = "0123456789ABCDEF";
+    const std::array<uchar, 16> bytes{
+        uchar(id.data1 >> 24), uchar(id.data1 >> 16), uchar(id.data1 >> 8), uchar(id.data1),
+        uchar(id.data2 >> 8),  uchar(id.data2),       uchar(id.data3 >> 8), uchar(id.data3),
+        id.data4[0],           id.data4[1],           id.data4[2],          id.data4[3],
+        id.data4[4],           id.data4[5],           id.data4[6],          id.data4[7]};
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            text += '-';
+        text += hex[bytes[i] >> 4];
+        text += hex[bytes[i] & 0xf];
+    }
+}
+
+/// Written as it stands, as the document writes it: nothing in it to escape or to encode.
+bool isPlain(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0x7e && c != u'"' && c != u'\\';
+    });
+}
+
+void appendKey(std::string &text, Key key)
+{
+    text.append("        \"").append(keys[std::size_t(key)]).append("\": ");
+}
+
+/// One session as the document writes it, indented inside the array, keys in their order.
+bool appendSession(std::string &text, const BreakSession &session)
+{
+    if (!isPlain(session.practiceID))
+        return false;
+    text.append("    {\n");
+    appendKey(text, Key::completed);
+    text.append(session.completed ? "true,\n" : "false,\n");
+    appendKey(text, Key::elapsedSeconds);
+    appendInteger(text, session.elapsedSeconds);
+    text.append(",\n");
+    appendKey(text, Key::endedAt);
+    if (!appendDate(text, session.endedAt))
+        return false;
+    text.append(",\n");
+    appendKey(text, Key::id);
+    text += '"';
+    appendUuid(text, session.id);
+    text.append("\",\n");
+    appendKey(text, Key::practiceID);
+    text += '"';
+    for (const QChar c : session.practiceID)
+        text += char(c.unicode());
+    text.append("\",\n");
+    appendKey(text, Key::startedAt);
+    if (!appendDate(text, session.startedAt))
+        return false;
+    text.append("\n    }");
+    return true;
+}
+
 } // namespace
 
 std::optional<QList<BreakSession>> read(QByteArrayView text)
@@ -354,6 +455,22 @@ std::optional<QList<BreakSession>> read(QByteArrayView text)
     if (parts.size() == 1)
         return sessions(body);
     return sessionsOfParts(parts);
+}
+
+std::optional<QByteArray> write(const QList<BreakSession> &sessions)
+{
+    // An indented session takes about 250 bytes.
+    std::string text;
+    text.reserve(std::size_t(sessions.size()) * 256 + 8);
+    text.append("[\n");
+    for (qsizetype i = 0; i < sessions.size(); ++i) {
+        if (i > 0)
+            text.append(",\n");
+        if (!appendSession(text, sessions.at(i)))
+            return std::nullopt;
+    }
+    text.append(sessions.isEmpty() ? "]\n" : "\n]\n");
+    return QByteArray(text.data(), qsizetype(text.size()));
 }
 
 } // namespace PlainBreakLog

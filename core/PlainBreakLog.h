@@ -2,6 +2,7 @@
 
 #include "BreakSession.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <optional>
@@ -15,5 +16,11 @@
 namespace PlainBreakLog {
 
 std::optional<QList<BreakSession>> read(QByteArrayView text);
+
+/// The text a JSON document of `sessions` (BreakLog::encodeJson) writes, byte for byte, written
+/// straight from the sessions many times faster. Nothing when a session holds a practice that is
+/// not printable ASCII without quotes or backslashes, or a date that is not finite: those are the
+/// document's to write.
+std::optional<QByteArray> write(const QList<BreakSession> &sessions);
 
 } // namespace PlainBreakLog

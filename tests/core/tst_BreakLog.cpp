@@ -9,8 +9,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -114,6 +116,9 @@ private Q_SLOTS:
     void datesRoundTripExactly();
     void manySessionsKeepOrderAndDuplicates();
     void savedFileIsSortedIndentedUpperCase();
+    void savedBytesAreThoseOfAJsonDocument_data();
+    void savedBytesAreThoseOfAJsonDocument();
+    void savedDatesOfEverySizeAreThoseOfAJsonDocument();
     void emptyHistoryIsEmptyArray();
     void saveCreatesMissingFolders();
     void saveReportsFolderFailure();
@@ -409,6 +414,80 @@ void tst_BreakLog::savedFileIsSortedIndentedUpperCase()
         }
     }
     QCOMPARE(firstObjectKeys, keys);
+}
+
+void tst_BreakLog::savedBytesAreThoseOfAJsonDocument_data()
+{
+    QTest::addColumn<QString>("practiceID");
+    QTest::addColumn<double>("startedAt");
+    QTest::addColumn<qint64>("elapsedSeconds");
+    QTest::addColumn<bool>("writtenDirectly");
+
+    constexpr double largestExactInteger = 9007199254740992.0;
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    QTest::newRow("plain") << "breath" << 790000000.123 << qint64(300) << true;
+    QTest::newRow("whole seconds") << "eyes" << 790000000.0 << qint64(0) << true;
+    QTest::newRow("before 2001") << "eyes" << -1234.5678 << qint64(-1) << true;
+    QTest::newRow("negative zero") << "eyes" << -0.0 << qint64(1) << true;
+    QTest::newRow("tiny") << "eyes" << 1e-7 << qint64(1) << true;
+    QTest::newRow("under a second") << "eyes" << 0.25 << qint64(1) << true;
+    QTest::newRow("just over a second") << "eyes" << std::nextafter(1.0, 2.0) << qint64(1) << true;
+    QTest::newRow("smallest double") << "eyes" << 5e-324 << qint64(1) << true;
+    QTest::newRow("earliest storable") << "eyes" << Date::earliestSeconds << qint64(1) << true;
+    QTest::newRow("latest storable") << "eyes" << Date::latestSeconds << qint64(1) << true;
+    QTest::newRow("largest exact integer") << "eyes" << largestExactInteger << largest << true;
+    QTest::newRow("beyond the exact integers")
+        << "eyes" << 9.1e15 << std::numeric_limits<qint64>::min() << true;
+    QTest::newRow("round beyond") << "eyes" << 1e16 << qint64(1) << true;
+    QTest::newRow("huge") << "eyes" << 1.7976931348623157e308 << qint64(1) << true;
+    QTest::newRow("empty practice") << "" << 1.5 << qint64(1) << true;
+    QTest::newRow("printable ASCII") << " !#$%&'()*+,-./09:;<=>?@AZ[]^_`az{|}~" << 1.5 << qint64(1) << true;
+    QTest::newRow("quote") << "say \"hi\"" << 1.5 << qint64(1) << false;
+    QTest::newRow("backslash") << "a\\b" << 1.5 << qint64(1) << false;
+    QTest::newRow("control character") << "a\tb\u0001" << 1.5 << qint64(1) << false;
+    QTest::newRow("delete") << "a\u007fb" << 1.5 << qint64(1) << false;
+    QTest::newRow("accent") << "\u00e9t\u00e9" << 1.5 << qint64(1) << false;
+    QTest::newRow("beyond the basic plane") << "\U0001F600" << 1.5 << qint64(1) << false;
+    QTest::newRow("not finite") << "eyes" << infinity << qint64(1) << false;
+}
+
+void tst_BreakLog::savedBytesAreThoseOfAJsonDocument()
+{
+    QFETCH(QString, practiceID);
+    QFETCH(double, startedAt);
+    QFETCH(qint64, elapsedSeconds);
+    QFETCH(bool, writtenDirectly);
+
+    BreakSession odd = session(5, false);
+    odd.practiceID = practiceID;
+    odd.startedAt = Date(startedAt);
+    odd.endedAt = Date(-startedAt);
+    odd.elapsedSeconds = elapsedSeconds;
+    // Also the commas and the lines between sessions, and the empty history.
+    for (const QList<BreakSession> &history : {QList<BreakSession>{}, QList<BreakSession>{odd},
+                                               QList<BreakSession>{session(1), odd, session(2, false)}}) {
+        const QByteArray document = BreakLog::encodeJson(history);
+        QCOMPARE(BreakLog::encode(history), document);
+        QCOMPARE(PlainBreakLog::write(history).has_value(), writtenDirectly || history.isEmpty());
+        QVERIFY(BreakLog::save(history, path()));
+        QCOMPARE(readFile(path()), document);
+    }
+}
+
+void tst_BreakLog::savedDatesOfEverySizeAreThoseOfAJsonDocument()
+{
+    QRandomGenerator random(7);
+    QList<BreakSession> history;
+    for (int n = 0; n < 2000; ++n) {
+        const double scale = std::ldexp(1.0, int(random.bounded(-20, 54)));
+        BreakSession s = session(n);
+        s.startedAt = Date(random.generateDouble() * scale);
+        s.endedAt = Date(-std::round(random.generateDouble() * scale * 1000) / 1000);
+        s.id = QUuid::fromRfc4122(QByteArray::number(random.generate64(), 16).rightJustified(16, '0'));
+        history.append(s);
+    }
+    QCOMPARE(BreakLog::encode(history), BreakLog::encodeJson(history));
 }
 
 void tst_BreakLog::emptyHistoryIsEmptyArray()

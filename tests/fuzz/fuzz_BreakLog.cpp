@@ -1,6 +1,6 @@
-// The history file reader: whatever the bytes, the direct reader of the plain form and the JSON
-// document agree, a history that reads survives a save and a load, and the day's figures of any
-// of its days are defined.
+// The history file reader and writer: whatever the bytes, the direct reader and writer of the
+// plain form and the JSON document agree, a history that reads survives a save and a load, and
+// the day's figures of any of its days are defined.
 #include "BreakLog.h"
 #include "DailySummary.h"
 #include "FuzzTarget.h"
@@ -17,6 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     Fuzz::require(BreakLog::decode(BreakLog::encode(*sessions)) == sessions,
                   "a saved history reads back equal");
+    if (const std::optional<QByteArray> plain = PlainBreakLog::write(*sessions))
+        Fuzz::require(plain == BreakLog::encodeJson(*sessions),
+                      "the plain form writes as its JSON document does");
 
     QList<Date> days{Date(0), Date(Date::earliestSeconds), Date(Date::latestSeconds)};
     for (const BreakSession &session : sessions->first(std::min<qsizetype>(sessions->size(), 4)))
