@@ -25,4 +25,24 @@ QPointF onCircle(QPointF centre, qreal radius, qreal degrees)
     return centre + QPointF(radius * std::cos(radians), radius * std::sin(radians));
 }
 
+void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw, int rows)
+{
+    const QTransform device = painter.deviceTransform();
+    const QRectF onDevice = device.mapRect(bounds);
+    if (onDevice.height() <= rows || device.type() > QTransform::TxScale) {
+        draw();
+        return;
+    }
+    // Whole device rows, so neighbouring strips neither overlap nor leave a gap.
+    const QTransform back = device.inverted();
+    const int left = int(std::floor(onDevice.left())) - 1;
+    const int right = int(std::ceil(onDevice.right())) + 1;
+    for (int y = int(std::floor(onDevice.top())); y < onDevice.bottom(); y += rows) {
+        painter.save();
+        painter.setClipRect(back.mapRect(QRectF(left, y, right - left, rows)), Qt::IntersectClip);
+        draw();
+        painter.restore();
+    }
+}
+
 } // namespace Painting

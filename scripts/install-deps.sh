@@ -40,6 +40,7 @@ qt6-wayland                        # Qt's Wayland platform, which Qt prefers whe
 mutter                             # the Wayland test's compositor, with XWayland
 xwayland                           # the X server of that Wayland session
 x11-apps                           # xlogo and xwd, the Wayland test's other window and screenshots
+strace                             # the font files the widget opens, the font test
 clang-format-14                    # the format check of the test command
 LIST
 )

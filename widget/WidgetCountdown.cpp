@@ -90,6 +90,12 @@ QRegion WidgetCountdown::changesBy(Date later, const QRectF &rect, const QPaintD
     return changed;
 }
 
+std::optional<WidgetText::ClockPlaces> WidgetCountdown::places(const QRectF &rect,
+                                                               const QPaintDevice &device) const
+{
+    return WidgetText::clockPlaces(device, frame(rect), text(), style(), textAlignment(), minimumScale);
+}
+
 QRectF WidgetCountdown::frame(const QRectF &rect) const
 {
     const qreal width = std::min(rect.width(), maxWidth);

@@ -44,6 +44,8 @@ struct WidgetCountdown final
     /// The pixels in which paint() at `later` differs from paint() now: the characters that
     /// change, or all of `rect` when the line is laid out anew.
     QRegion changesBy(Date later, const QRectF &rect, const QPaintDevice &device) const;
+    /// Where paint() in `rect` places each character, the same for every text of this length.
+    std::optional<WidgetText::ClockPlaces> places(const QRectF &rect, const QPaintDevice &device) const;
 
 private:
     /// Where the line goes in `rect`, and how it sits there.

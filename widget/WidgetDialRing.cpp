@@ -67,7 +67,11 @@ void WidgetDialRing::paintBase(QPainter &painter, const Geometry &ring, double p
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme.dialFace(0.72));
-    painter.drawEllipse(ring.centre, ring.innerRadius, ring.innerRadius);
+    const QRectF face(ring.centre.x() - ring.innerRadius, ring.centre.y() - ring.innerRadius,
+                      2 * ring.innerRadius, 2 * ring.innerRadius);
+    // Drawn once an entry, the face would start Qt's helper threads, which keep their heaps.
+    Painting::inStrips(
+        painter, face, [&] { painter.drawEllipse(face); }, Painting::roundStripRows);
 
     const int filled = filledTicks(p);
     for (int tick = 0; tick < tickCount; ++tick) {

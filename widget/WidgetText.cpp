@@ -10,6 +10,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -59,8 +60,8 @@ QList<Line> wrap(const QString &text, const QFont &font, const QPaintDevice &dev
 // wherever its shaping would leave them as they are.
 bool isClockText(const QString &text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(),
-                                          [](QChar c) { return (c >= u'0' && c <= u'9') || c == u':'; });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return clockCharacters.contains(c); });
 }
 
 // The font's own glyphs, and whether shaping keeps each digit and colon as its own glyph at its own
@@ -225,6 +226,8 @@ void forgetKeptFonts()
 {
     keptFonts().clear();
     clockFaces().clear();
+    // Qt's cache keeps every face it loaded, and its file mapped, until it holds megabytes.
+    QFont::cleanup();
 }
 
 QSizeF size(const QString &text, const Style &style, const QPaintDevice &device)
@@ -271,6 +274,23 @@ QList<QRectF> characterInk(const QPaintDevice &device, const QRectF &rect, const
     for (qsizetype i = 0; i < glyphs.size(); ++i)
         ink.append(raw.boundingRect(glyphs[i]).translated(placed.baseline + positions[i]));
     return ink;
+}
+
+std::optional<ClockPlaces> clockPlaces(const QPaintDevice &device, const QRectF &rect, const QString &text,
+                                       const Style &style, Qt::Alignment alignment, qreal minimumScale)
+{
+    const Placed placed = place(device, rect, text, style, alignment, minimumScale);
+    if (!placed.glyphs)
+        return std::nullopt;
+    const QRawFont raw = placed.glyphs->rawFont();
+    const QList<QPointF> advances =
+        raw.advancesForGlyphIndexes(raw.glyphIndexesForString(QString(clockCharacters)));
+    if (std::adjacent_find(advances.begin(), advances.end(), std::not_equal_to<>()) != advances.end())
+        return std::nullopt;
+    ClockPlaces places{raw, placed.glyphs->positions()};
+    for (QPointF &pen : places.pens)
+        pen += placed.baseline;
+    return places;
 }
 
 QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,

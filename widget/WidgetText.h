@@ -3,8 +3,10 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QRawFont>
 #include <QRectF>
 #include <QString>
+#include <optional>
 
 /// Fonts and one-line text for the widget's views; sizes are logical pixels, fractions kept.
 namespace WidgetText {
@@ -17,6 +19,10 @@ struct Style
     /// Letter spacing added between characters, in pixels (negative tightens).
     qreal tracking = 0;
 };
+
+/// The characters of clock text, which draw() places from the font's own advances where the
+/// font's shaping would leave them there.
+inline constexpr QLatin1StringView clockCharacters("0123456789:");
 
 /// The UI font (or the monospaced one) at the style's size on `device`. Fonts asked for are kept
 /// loaded until forgetKeptFonts().
@@ -37,6 +43,20 @@ void draw(QPainter &painter, const QRectF &rect, const QString &text, const Styl
 QList<QRectF> characterInk(const QPaintDevice &device, const QRectF &rect, const QString &text,
                            const Style &style, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
                            qreal minimumScale = 1);
+
+/// How draw() places clock text whose characters all take one advance, so that any clock text
+/// of the same length takes the same places: the font's glyphs and each character's pen
+/// position on the baseline.
+struct ClockPlaces
+{
+    QRawFont font;
+    QList<QPointF> pens;
+};
+/// Nothing when draw() lays this line out otherwise.
+std::optional<ClockPlaces> clockPlaces(const QPaintDevice &device, const QRectF &rect, const QString &text,
+                                       const Style &style,
+                                       Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                                       qreal minimumScale = 1);
 
 /// The size of `text` wrapped to `width` and cut to `maxLines` lines.
 QSizeF wrappedSize(const QString &text, const Style &style, const QPaintDevice &device, qreal width,

@@ -74,10 +74,12 @@ WidgetWindow::WidgetWindow(const WidgetHost &host, const WidgetColorScheme &colo
     };
     connect(&host, &WidgetHost::entryChanged, this, redraw);
     connect(&host, &WidgetHost::tick, this, [this] {
+        const Date now = m_clock.now();
         if (!m_live || m_underCountdown.isNull()) {
             m_entryStale = true;
+        } else if (copyKeptCountdown(now)) {
+            return;
         } else {
-            const Date now = m_clock.now();
             m_changedCountdown |=
                 m_live->countdown.changesBy(now, m_live->area, *m_backingStore.paintDevice());
             m_live->countdown.now = now;
@@ -148,10 +150,14 @@ void WidgetWindow::paintEntry()
     // Of the fonts the entry used, only the countdown's are drawn with again before the next entry.
     WidgetText::forgetKeptFonts();
     m_underCountdown = QImage();
+    m_countdownCells.reset();
     if (m_live) {
         keepUnderCountdown();
-        QPainter painter(m_backingStore.paintDevice());
-        m_live->countdown.paint(painter, m_live->area);
+        {
+            QPainter painter(m_backingStore.paintDevice());
+            m_live->countdown.paint(painter, m_live->area);
+        }
+        keepCountdownCells();
     }
     m_backingStore.endPaint();
     m_entryStale = false;
@@ -189,7 +195,45 @@ void WidgetWindow::paintCountdown()
         painter.drawImage(underCountdown, m_underCountdown);
         m_live->countdown.paint(painter, m_live->area);
     }
+    keepCountdownCells();
     m_backingStore.endPaint();
+}
+
+void WidgetWindow::keepCountdownCells()
+{
+    const auto *painted = dynamic_cast<const QImage *>(m_backingStore.paintDevice());
+    if (!painted || m_underCountdown.isNull())
+        return;
+    const QString text = m_live->countdown.text();
+    if (!m_countdownCells || !m_countdownCells->fits(text))
+        m_countdownCells = WidgetCountdownCells::of(m_live->countdown, m_live->area, *painted, m_ratio,
+                                                    m_underCountdownPixels);
+    if (m_countdownCells)
+        m_countdownCells->keep(*painted, text);
+}
+
+bool WidgetWindow::copyKeptCountdown(Date now)
+{
+    if (!m_countdownCells || !isExposed() || m_entryStale || !m_changedCountdown.isEmpty() ||
+        m_backingStore.size() != size() || m_ratio != devicePixelRatio())
+        return false;
+    WidgetCountdown next = m_live->countdown;
+    next.now = now;
+    const QString text = next.text();
+    const std::optional<QRect> pixels = m_countdownCells->changesFor(text);
+    if (!pixels)
+        return false;
+    m_live->countdown.now = now;
+    if (pixels->isEmpty())
+        return true;
+    const QRect changed =
+        QRectF(QPointF(pixels->topLeft()) / m_ratio, QSizeF(pixels->size()) / m_ratio).toAlignedRect();
+    m_backingStore.beginPaint(changed);
+    // keepCountdownCells() found the backing store painting into an image.
+    m_countdownCells->copy(*static_cast<QImage *>(m_backingStore.paintDevice()), text);
+    m_backingStore.endPaint();
+    m_backingStore.flush(changed);
+    return true;
 }
 
 void WidgetWindow::mousePressEvent(QMouseEvent *event)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "WidgetLiveCountdown.h"
-
+#include "WidgetCountdownCells.h"
 #include "WidgetFamily.h"
+#include "WidgetLiveCountdown.h"
 
 #include <QBackingStore>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <optional>
 
 class Clock;
+class Date;
 class OstrelOpener;
 class WidgetColorScheme;
 class WidgetHost;
@@ -20,8 +21,9 @@ class WidgetHost;
 /// the window.
 ///
 /// It paints into its own backing store, which keeps what it shows: a new entry or look draws
-/// everything, each second draws only the countdown's pixels that change, and the window system
-/// showing the window again is sent what is kept.
+/// everything, each second draws only the countdown's pixels that change (copying back the
+/// characters it drew there before), and the window system showing the window again is sent
+/// what is kept.
 class WidgetWindow final : public QWindow
 {
     Q_OBJECT
@@ -50,6 +52,11 @@ private:
     void paintEntry();
     void keepUnderCountdown();
     void paintCountdown();
+    /// Keeps the countdown's characters as the backing store shows them now.
+    void keepCountdownCells();
+    /// Shows the countdown at `now` from kept characters; false, changing nothing, when one of
+    /// them was never kept or the window must paint anyway.
+    bool copyKeptCountdown(Date now);
 
     const WidgetHost &m_host;
     const WidgetColorScheme &m_colorScheme;
@@ -69,5 +76,6 @@ private:
     std::optional<WidgetLiveCountdown> m_live;
     QImage m_underCountdown;
     QRect m_underCountdownPixels;
+    std::optional<WidgetCountdownCells> m_countdownCells;
     qreal m_ratio = 0;
 };

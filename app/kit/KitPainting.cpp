@@ -54,26 +54,6 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius)
     return path;
 }
 
-void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw)
-{
-    const QTransform device = painter.deviceTransform();
-    const QRectF onDevice = device.mapRect(bounds);
-    if (onDevice.height() <= stripRows || device.type() > QTransform::TxScale) {
-        draw();
-        return;
-    }
-    // Whole device rows, so neighbouring strips neither overlap nor leave a gap.
-    const QTransform back = device.inverted();
-    const int left = int(std::floor(onDevice.left())) - 1;
-    const int right = int(std::ceil(onDevice.right())) + 1;
-    for (int y = int(std::floor(onDevice.top())); y < onDevice.bottom(); y += stripRows) {
-        painter.save();
-        painter.setClipRect(back.mapRect(QRectF(left, y, right - left, stripRows)), Qt::IntersectClip);
-        draw();
-        painter.restore();
-    }
-}
-
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush)
 {
     painter.fillPath(roundedPath(rect, radius), brush);

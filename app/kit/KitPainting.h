@@ -20,10 +20,7 @@ QPainterPath roundedPath(const QRectF &rect, qreal radius);
 
 void fill(QPainter &painter, const QRectF &rect, qreal radius, const QBrush &brush);
 
-/// Qt's raster engine hands a fill of more than about 96 rows of spans to a dozen helper
-/// threads, which costs more than the fill itself when it happens on every frame. Drawing in
-/// strips of this many rows keeps each fill on the painting thread.
-inline constexpr int stripRows = 16;
+using Painting::stripRows;
 
 /// Calls `draw(strip)` for each strip of `stripRows` rows of `areas`.
 template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
@@ -34,11 +31,7 @@ template <typename Draw> void forEachStrip(const QRegion &areas, Draw &&draw)
     }
 }
 
-/// Calls `draw()` once for each strip of `stripRows` device rows across `bounds` (painter
-/// coordinates), the painter clipped to it; once without a clip when `bounds` fits in one strip
-/// or the painter turns. For copying images: a clipped path may antialias its edges a shade
-/// differently.
-void inStrips(QPainter &painter, const QRectF &bounds, const std::function<void()> &draw);
+using Painting::inStrips;
 
 /// Fills `rect` where it meets `areas`, a strip at a time.
 void fillAreas(QPainter &painter, const QRect &rect, const QRegion &areas, const QBrush &brush);

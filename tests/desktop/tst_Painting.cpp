@@ -1,5 +1,7 @@
 #include "Painting.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 class tst_Painting final : public QObject
@@ -11,6 +13,8 @@ private slots:
     void mix();
     void onCircle_data();
     void onCircle();
+    void aRoundFillInStripsIsTheWholeFill_data();
+    void aRoundFillInStripsIsTheWholeFill();
 };
 
 void tst_Painting::mix_data()
@@ -67,6 +71,48 @@ void tst_Painting::onCircle()
     const QPointF point = Painting::onCircle(QPointF(10, 10), 10, degrees);
     QVERIFY2(QLineF(point, expected).length() < 1e-9,
              qPrintable(QStringLiteral("(%1, %2)").arg(point.x()).arg(point.y())));
+}
+
+void tst_Painting::aRoundFillInStripsIsTheWholeFill_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRectF>("circle");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("on the pixel grid") << 1.0 << QRectF(16, 16, 138, 138) << Painting::roundStripRows;
+    QTest::newRow("between pixels") << 1.0 << QRectF(15.3, 16.7, 137.6, 137.6) << Painting::roundStripRows;
+    QTest::newRow("at a fractional ratio")
+        << 1.25 << QRectF(15.3, 16.7, 137.6, 137.6) << Painting::roundStripRows;
+    QTest::newRow("at twice the pixels") << 2.0 << QRectF(16, 16.5, 137.6, 137.6) << Painting::roundStripRows;
+    QTest::newRow("in the default strips") << 1.0 << QRectF(15.3, 16.7, 137.6, 137.6) << Painting::stripRows;
+    QTest::newRow("thinner than a strip") << 1.0 << QRectF(20, 20.4, 60, 3.2) << Painting::roundStripRows;
+}
+
+// Strips that overlapped would blend a translucent fill twice where they meet; a gap would
+// leave a line unfilled.
+void tst_Painting::aRoundFillInStripsIsTheWholeFill()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QRectF, circle);
+    QFETCH(int, rows);
+
+    const auto drawn = [&](bool inStrips) {
+        QImage image(QSize(170, 170) * ratio, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(QColor(236, 240, 232));
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 90, 70, 140));
+        if (inStrips)
+            Painting::inStrips(
+                painter, circle, [&] { painter.drawEllipse(circle); }, rows);
+        else
+            painter.drawEllipse(circle);
+        painter.end();
+        return image;
+    };
+    QCOMPARE(drawn(true), drawn(false));
 }
 
 QTEST_GUILESS_MAIN(tst_Painting)

@@ -10,6 +10,7 @@ usage: fonts_e2e.py <path to ostrel> <path to ostrel-widget> <fontconfig file>
 import json
 import os
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,8 @@ from xsession import X11, Display, main_window, poll, press
 # Faces the Today page and the large widget both draw: semibold names and titles, medium
 # labels, light numerals.
 WEIGHTED_FACES = {"Inter-SemiBold.otf", "Inter-Medium.otf", "JetBrainsMono-Light.ttf"}
+# The face of the widget's countdown, the one text it draws between entries.
+COUNTDOWN_FACE = "JetBrainsMono-Light.ttf"
 
 
 def font_files(pid):
@@ -27,6 +30,22 @@ def font_files(pid):
     with open("/proc/%d/maps" % pid) as maps:
         paths = {line.split(None, 5)[-1].strip() for line in maps}
     return {os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf"))}
+
+
+def traced_font_files(trace):
+    """The font files a program run under `strace -e trace=openat` opened, by name."""
+    with open(trace) as calls:
+        paths = {call.split('"')[1] for call in calls if "openat(" in call and '"' in call and "= -1" not in call}
+    return {os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf"))}
+
+
+def traced_child(tracer):
+    """The program `strace` runs, once it has started it."""
+    def child():
+        with open("/proc/%d/task/%d/children" % (tracer.pid, tracer.pid)) as children:
+            pids = children.read().split()
+        return int(pids[0]) if pids else None
+    return poll("the traced program", child)
 
 
 def han_files(files):
@@ -78,6 +97,7 @@ def run_language(language, ostrel, widget, display, fontconfig):
     snapshot = os.path.join(home, ".config/app.kemb.ostrel.shared.conf")
     han_expected = language.startswith("zh")
     processes = []
+    traced = []
     try:
         app = subprocess.Popen([ostrel], env=environment, stderr=subprocess.DEVNULL)
         processes.append(app)
@@ -89,10 +109,20 @@ def run_language(language, ostrel, widget, display, fontconfig):
         press(window, "ctrl+comma")
         poll("the published snapshot", lambda: os.path.exists(snapshot) and "running" in open(snapshot).read())
 
-        shown = subprocess.Popen([widget, "--family", "large"], env=environment, stderr=subprocess.DEVNULL)
-        processes.append(shown)
-        check_program("ostrel-widget in %s" % language, drawn_faces("the widget's faces", shown, han_expected),
-                      han_expected)
+        # The widget lets the faces go once it has drawn its entry: the trace shows what it opened.
+        trace = os.path.join(home, "widget.trace")
+        tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=openat", "-o", trace,
+                                   widget, "--family", "large"], env=environment, stderr=subprocess.DEVNULL)
+        processes.append(tracer)
+        shown = traced_child(tracer)
+        traced.append(shown)
+
+        def opened_faces():
+            files = traced_font_files(trace)
+            return files if WEIGHTED_FACES <= files and (han_files(files) or not han_expected) else None
+        check_program("ostrel-widget in %s" % language, poll("the widget's faces", opened_faces), han_expected)
+        check("ostrel-widget in %s keeps only its countdown's face between entries" % language,
+              poll("the widget's other faces to go", lambda: font_files(shown) <= {COUNTDOWN_FACE}))
         # By now the application has long painted the pages it was sent to.
         check_program("ostrel in %s" % language, font_files(app.pid), han_expected)
         # Closed, the window takes the faces its pages drew along, the Han face too: the process
@@ -108,6 +138,9 @@ def run_language(language, ostrel, widget, display, fontconfig):
     except AssertionError as error:
         check("%s: %s" % (language, error), False)
     finally:
+        # Ended, strace lets its program run on.
+        for pid in traced:
+            os.kill(pid, signal.SIGTERM)
         for process in processes:
             process.terminate()
             process.wait()

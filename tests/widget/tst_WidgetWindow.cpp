@@ -90,12 +90,17 @@ void tst_WidgetWindow::eachSecondShowsTheEntryDrawnAfresh_data()
 {
     QTest::addColumn<WidgetFamily>("family");
     QTest::addColumn<double>("secondsLeft");
-    QTest::addColumn<double>("later");
+    QTest::addColumn<double>("step");
+    QTest::addColumn<int>("steps");
 
-    QTest::newRow("small, one digit") << WidgetFamily::systemSmall << 125.5 << 1.0;
-    QTest::newRow("medium, a minute carries") << WidgetFamily::systemMedium << 119.5 << 1.0;
-    QTest::newRow("medium, ten seconds at once") << WidgetFamily::systemMedium << 95.5 << 10.0;
-    QTest::newRow("large, the last hour drops a digit") << WidgetFamily::systemLarge << 3599.5 << 1.0;
+    QTest::newRow("small, one digit") << WidgetFamily::systemSmall << 125.5 << 1.0 << 1;
+    QTest::newRow("medium, a minute carries") << WidgetFamily::systemMedium << 119.5 << 1.0 << 1;
+    QTest::newRow("medium, ten seconds at once") << WidgetFamily::systemMedium << 95.5 << 10.0 << 1;
+    // Digits come back in places they were drawn in before.
+    QTest::newRow("small, seconds come round") << WidgetFamily::systemSmall << 75.5 << 1.0 << 25;
+    QTest::newRow("medium, minutes come round") << WidgetFamily::systemMedium << 185.5 << 7.0 << 30;
+    QTest::newRow("large, hours long") << WidgetFamily::systemLarge << 3905.5 << 1.0 << 15;
+    QTest::newRow("large, the last hour drops a digit") << WidgetFamily::systemLarge << 3599.5 << 1.0 << 15;
 }
 
 // The window draws only the countdown's changes each second over what it keeps: what it shows
@@ -104,7 +109,8 @@ void tst_WidgetWindow::eachSecondShowsTheEntryDrawnAfresh()
 {
     QFETCH(WidgetFamily, family);
     QFETCH(double, secondsLeft);
-    QFETCH(double, later);
+    QFETCH(double, step);
+    QFETCH(int, steps);
 
     const Date start(750'000'000);
     WidgetSnapshot snapshot;
@@ -122,17 +128,21 @@ void tst_WidgetWindow::eachSecondShowsTheEntryDrawnAfresh()
     window.showOnDesktop();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    clock.advance(later);
-    Q_EMIT host.tick();
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    QImage fresh(shown.size(), shown.format());
-    {
-        QPainter painter(&fresh);
-        OstrelWidgetEntryView{host.currentEntry(), family, WidgetTheme(colorScheme.colorScheme()),
-                              clock.now()}
-            .paint(painter, QRectF(QPointF(), widgetFamilySize(family)));
+    for (int done = 1; done <= steps; ++done) {
+        clock.advance(step);
+        Q_EMIT host.tick();
+        QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+        shown.setDevicePixelRatio(window.devicePixelRatio());
+        QImage fresh(shown.size(), shown.format());
+        fresh.setDevicePixelRatio(window.devicePixelRatio());
+        {
+            QPainter painter(&fresh);
+            OstrelWidgetEntryView{host.currentEntry(), family, WidgetTheme(colorScheme.colorScheme()),
+                                  clock.now()}
+                .paint(painter, QRectF(QPointF(), widgetFamilySize(family)));
+        }
+        QVERIFY2(shown == fresh, qPrintable(QStringLiteral("after %1 s").arg(step * done)));
     }
-    QCOMPARE(shown, fresh);
 }
 
 QTEST_MAIN(tst_WidgetWindow)
