@@ -39,6 +39,16 @@ inline bool near(const QColor &actual, const QColor &expected, Tolerance toleran
             close(actual.blue(), expected.blue()));
 }
 
+/// Whether two premultiplied pixels, as a 32-bit image stores them, are within `tolerance` in
+/// every channel. Where a pixel is nearly clear its straight colour is too coarse to compare:
+/// a step of its stored value moves it by many.
+inline bool nearPremultiplied(QRgb actual, QRgb expected, Tolerance tolerance)
+{
+    const auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+    return close(qAlpha(actual), qAlpha(expected)) && close(qRed(actual), qRed(expected)) &&
+           close(qGreen(actual), qGreen(expected)) && close(qBlue(actual), qBlue(expected));
+}
+
 inline QString describe(const QColor &color)
 {
     return QStringLiteral("rgba(%1, %2, %3, %4)")

@@ -1,5 +1,6 @@
 #include "ConcentricFill.h"
 
+#include "RadialGradientFill.h"
 #include "Theme.h"
 
 #include <QLineF>
@@ -44,46 +45,66 @@ int gridAbove(double value, int grid)
     return int(std::ceil(value / grid)) * grid;
 }
 
-/// The ring between `inner` and `outer` about `centre` as the squares of a `grid` that it
-/// touches: each row holds the outer circle's extent less the inner circle's, so thin rings
-/// stay thin, and rings of one drawing share the grid so their squares merge.
-QRegion ringRegion(QPointF centre, double inner, double outer, int grid)
+using Columns = std::pair<int, int>;
+
+/// Where the ring between `inner` and `outer` about `centre` crosses the row of a `grid` at
+/// `top`, as the columns of its squares: the outer circle's extent less the inner circle's, so
+/// thin rings stay thin, and rings of one drawing share the grid so their squares merge.
+void ringColumns(QPointF centre, double inner, double outer, int top, int grid,
+                 QVarLengthArray<Columns, 64> &row)
 {
-    QRegion region;
-    for (int y = gridBelow(centre.y() - outer, grid); y < centre.y() + outer; y += grid) {
-        const double near = std::max({0.0, y - centre.y(), centre.y() - (y + grid)});
-        const double far = std::max(std::abs(y - centre.y()), std::abs(y + grid - centre.y()));
-        if (near >= outer)
-            continue;
-        const double outerHalf = std::sqrt(outer * outer - near * near);
-        const double innerHalf = far < inner ? std::sqrt(inner * inner - far * far) : 0;
-        const int left = gridBelow(centre.x() - outerHalf, grid);
-        const int right = gridAbove(centre.x() + outerHalf, grid);
-        const int gapLeft = gridAbove(centre.x() - innerHalf, grid);
-        const int gapRight = gridBelow(centre.x() + innerHalf, grid);
-        if (gapRight <= gapLeft) {
-            region += QRect(left, y, right - left, grid);
-            continue;
-        }
-        region += QRect(left, y, gapLeft - left, grid);
-        region += QRect(gapRight, y, right - gapRight, grid);
+    const double near = std::max({0.0, top - centre.y(), centre.y() - (top + grid)});
+    const double far = std::max(std::abs(top - centre.y()), std::abs(top + grid - centre.y()));
+    if (near >= outer)
+        return;
+    const double outerHalf = std::sqrt(outer * outer - near * near);
+    const double innerHalf = far < inner ? std::sqrt(inner * inner - far * far) : 0;
+    const int left = gridBelow(centre.x() - outerHalf, grid);
+    const int right = gridAbove(centre.x() + outerHalf, grid);
+    const int gapLeft = gridAbove(centre.x() - innerHalf, grid);
+    const int gapRight = gridBelow(centre.x() + innerHalf, grid);
+    if (gapRight <= gapLeft) {
+        row.append({left, right});
+        return;
     }
-    return region;
+    row.append({left, gapLeft});
+    row.append({gapRight, right});
 }
 
 /// The rings between the `inner` and `outer` radii of `spans` as the squares of a `grid` they
 /// touch. Overlapping rings are merged first: the squares of the merged ring are those of its
-/// parts, at a fraction of the work when many circles are nested.
+/// parts, at a fraction of the work when many circles are nested. The squares are laid out row
+/// by row from the top, each row's apart from one another: the order a region keeps its
+/// rectangles in, so they are set at once rather than merged one by one.
 QRegion ringsRegion(QPointF centre, QVarLengthArray<std::pair<double, double>, 32> spans, int grid)
 {
     std::sort(spans.begin(), spans.end());
-    QRegion region;
+    QVarLengthArray<std::pair<double, double>, 32> rings;
+    double outermost = 0;
     for (qsizetype i = 0; i < spans.size();) {
         auto [inner, outer] = spans[i];
         for (++i; i < spans.size() && spans[i].first <= outer; ++i)
             outer = std::max(outer, spans[i].second);
-        region += ringRegion(centre, inner, outer, grid);
+        rings.append({inner, outer});
+        outermost = std::max(outermost, outer);
     }
+    QVarLengthArray<QRect, 512> rects;
+    QVarLengthArray<Columns, 64> row;
+    for (int y = gridBelow(centre.y() - outermost, grid); y < centre.y() + outermost; y += grid) {
+        row.clear();
+        for (const auto &[inner, outer] : rings)
+            ringColumns(centre, inner, outer, y, grid, row);
+        std::sort(row.begin(), row.end());
+        for (qsizetype i = 0; i < row.size();) {
+            auto [left, right] = row[i];
+            for (++i; i < row.size() && row[i].first <= right; ++i)
+                right = std::max(right, row[i].second);
+            if (right > left)
+                rects.append(QRect(left, y, right - left, grid));
+        }
+    }
+    QRegion region;
+    region.setRects(rects.constData(), int(rects.size()));
     return region;
 }
 
@@ -99,8 +120,8 @@ QRectF ConcentricFill::bounds(double pixel) const
     return QRectF(m_centre.x() - outer, m_centre.y() - outer, 2 * outer, 2 * outer);
 }
 
-QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const RadialFade &veil,
-                             QPointF veilCentre) const
+QRadialGradient ConcentricFill::gradient(const ThemeColor &color, double pixel, const RadialFade &veil,
+                                         QPointF veilCentre) const
 {
     const QColor base = color.resolve();
     const double half = pixel / 2;
@@ -146,7 +167,7 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const Radial
         return (1 - transparency) * unveiled(d);
     };
 
-    QRadialGradient gradient(m_centre, outerRadius);
+    QRadialGradient circles(m_centre, outerRadius);
     double previous = -1;
     for (const double d : stops) {
         const double position = d / outerRadius;
@@ -154,10 +175,10 @@ QBrush ConcentricFill::brush(const ThemeColor &color, double pixel, const Radial
             continue;
         QColor stop = base;
         stop.setAlphaF(float(alphaAt(d)));
-        gradient.setColorAt(position, stop);
+        circles.setColorAt(position, stop);
         previous = position;
     }
-    return gradient;
+    return circles;
 }
 
 void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
@@ -168,7 +189,8 @@ void ConcentricFill::paint(QPainter &painter, const ThemeColor &color) const
     painter.save();
     // The gradient draws the antialiased edges; the square itself needs none.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(bounds(pixel).toAlignedRect(), brush(color, pixel));
+    const QRect square = bounds(pixel).toAlignedRect();
+    RadialGradientFill::fillAreas(painter, square, square, gradient(color, pixel));
     painter.restore();
 }
 

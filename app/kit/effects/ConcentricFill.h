@@ -2,8 +2,8 @@
 
 #include "RadialFade.h"
 
-#include <QBrush>
 #include <QPointF>
+#include <QRadialGradient>
 #include <QRectF>
 #include <QVarLengthArray>
 
@@ -31,8 +31,8 @@ public:
     /// The gradient that draws the circles when it fills bounds(), with edges antialiased over
     /// `pixel` (one device pixel in painter units), under `veil` about `veilCentre`: a veil of the
     /// colour the circles are drawn on, as if laid over them.
-    QBrush brush(const ThemeColor &color, double pixel, const RadialFade &veil = {},
-                 QPointF veilCentre = {}) const;
+    QRadialGradient gradient(const ThemeColor &color, double pixel, const RadialFade &veil = {},
+                             QPointF veilCentre = {}) const;
     /// The square the circles' antialiased edges stay within; empty without circles.
     QRectF bounds(double pixel) const;
     /// Where the circles leave any colour, as the squares of a `grid` they touch.

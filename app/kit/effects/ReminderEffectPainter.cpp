@@ -2,6 +2,7 @@
 
 #include "ConcentricFill.h"
 #include "KitPainting.h"
+#include "RadialGradientFill.h"
 #include "Theme.h"
 
 #include <QImage>
@@ -209,122 +210,6 @@ void Frame::addPets(QSizeF size, double t, double s)
 }
 
 namespace {
-/// Qt's antialiasing gives the pets' shapes so many spans a row (a wide, flat ellipse's edge
-/// rows, the sprite squares' seams) that it hands their fills to its helper threads, whose
-/// wake-ups cost far more than the drawing. Worked out here as images laid on the pixel grid,
-/// they are copied on this thread, with the same pixels.
-struct PixelImage
-{
-    QImage image;
-    QPoint origin;
-};
-
-/// A shadow of black at `alpha` over the ellipse in `rect`, in device pixels: each pixel takes
-/// its share of the ellipse, summed over thin slices of its row.
-PixelImage shadowImage(const QRectF &rect, int alpha)
-{
-    const double cx = rect.center().x();
-    const double cy = rect.center().y();
-    const double rx = rect.width() / 2;
-    const double ry = rect.height() / 2;
-    const QPoint origin(int(std::floor(rect.left())), int(std::floor(rect.top())));
-    const int width = int(std::ceil(rect.right())) - origin.x() + 1;
-    const int height = int(std::ceil(rect.bottom())) - origin.y() + 1;
-    QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    if (rx <= 0 || ry <= 0)
-        return {image, origin};
-    constexpr int slices = 16;
-    // Per pixel of a row: its partial cover, and the steps of the whole pixels between the ends;
-    // each row leaves them clear again for the next.
-    std::vector<double> partial(std::size_t(width) + 1);
-    std::vector<double> steps(std::size_t(width) + 1);
-    for (int row = 0; row < height; ++row) {
-        // The pixels the row's slices reach; the others stay clear.
-        int reachedFrom = width;
-        int reachedTo = -1;
-        for (int slice = 0; slice < slices; ++slice) {
-            const double dy = (origin.y() + row + (slice + 0.5) / slices - cy) / ry;
-            if (std::abs(dy) >= 1)
-                continue;
-            const double half = rx * std::sqrt(1 - dy * dy);
-            const double left = std::clamp(cx - half - origin.x(), 0.0, double(width));
-            const double right = std::clamp(cx + half - origin.x(), 0.0, double(width));
-            const int first = std::min(int(left), width - 1);
-            const int last = std::min(int(right), width - 1);
-            reachedFrom = std::min(reachedFrom, first);
-            reachedTo = std::max(reachedTo, last);
-            if (first == last) {
-                partial[first] += (right - left) / slices;
-                continue;
-            }
-            partial[first] += (first + 1 - left) / slices;
-            partial[last] += (right - last) / slices;
-            steps[first + 1] += 1.0 / slices;
-            steps[last] -= 1.0 / slices;
-        }
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(row));
-        double whole = 0;
-        for (int x = reachedFrom; x <= reachedTo; ++x) {
-            whole += steps[x];
-            const double cover = std::min(partial[x] + whole, 1.0);
-            line[x] = qRgba(0, 0, 0, int(alpha * cover + 0.5));
-            partial[x] = 0;
-            steps[x] = 0;
-        }
-        if (reachedTo >= 0)
-            steps[reachedTo + 1] = 0;
-    }
-    return {image, origin};
-}
-
-/// `pixel` with each channel scaled by `coverage` / 255, rounded as Qt's fills round it.
-QRgb scaled(QRgb pixel, int coverage)
-{
-    quint32 redBlue = (pixel & 0xff00ff) * coverage;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * coverage;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
-}
-
-/// `squares` in device pixels filled with `color` as one path under the non-zero rule, as
-/// Qt's antialiasing fills it: each pixel takes the sum of the squares' shares of it, their
-/// corners on its grid of 1/64 pixel, up to all of it.
-PixelImage squaresImage(const std::vector<QRectF> &squares, const QColor &color)
-{
-    const auto onGrid = [](double value) { return std::round(value * 64) / 64; };
-    QRectF bounds;
-    for (const QRectF &square : squares)
-        bounds |= square;
-    const QPoint origin(int(std::floor(bounds.left())), int(std::floor(bounds.top())));
-    const int width = std::max(int(std::ceil(bounds.right())) - origin.x(), 1);
-    const int height = std::max(int(std::ceil(bounds.bottom())) - origin.y(), 1);
-    std::vector<double> cover(std::size_t(width) * height);
-    for (const QRectF &square : squares) {
-        const double left = onGrid(square.left()) - origin.x();
-        const double right = onGrid(square.right()) - origin.x();
-        const double top = onGrid(square.top()) - origin.y();
-        const double bottom = onGrid(square.bottom()) - origin.y();
-        for (int y = std::max(int(std::floor(top)), 0); y < std::min(int(std::ceil(bottom)), height); ++y) {
-            const double rows = std::min(bottom, y + 1.0) - std::max(top, double(y));
-            for (int x = std::max(int(std::floor(left)), 0); x < std::min(int(std::ceil(right)), width); ++x)
-                cover[std::size_t(y) * width + x] +=
-                    rows * (std::min(right, x + 1.0) - std::max(left, double(x)));
-        }
-    }
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
-    const QRgb premultiplied = qPremultiply(color.rgba());
-    for (int y = 0; y < height; ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            const int coverage = std::min(int(cover[std::size_t(y) * width + x] * 256), 255);
-            line[x] = scaled(premultiplied, coverage);
-        }
-    }
-    return {image, origin};
-}
-
 /// The squares that reach into `strip`, as one path under the non-zero rule, so the squares'
 /// overlaps are covered once: separate translucent squares would show a grid of seams. Squares
 /// outside the strip change none of its pixels.
@@ -358,12 +243,12 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
         if (bounds.isEmpty())
             continue;
         const QRect square = bounds.toAlignedRect();
-        const QBrush brush = fill.brush(Theme::accent, pixel, m_veil, centre);
         // The gradient draws the antialiased edges; the square itself needs none.
         painter.setRenderHint(QPainter::Antialiasing, false);
         // A gradient keeps its place whatever part of the square is filled, so no clip is needed;
         // the square between thin rings is clear and needs no filling either.
-        KitPainting::fillAreas(painter, square, areas & m_coverage, brush);
+        RadialGradientFill::fillAreas(painter, square, areas & m_coverage,
+                                      fill.gradient(Theme::accent, pixel, m_veil, centre));
     }
 
     if (m_groundWidth > 0) {
@@ -376,28 +261,20 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
     const QColor shadowColor = petShadow.resolve(0.08);
     const QTransform device = painter.deviceTransform();
     const bool onPixelGrid = device.type() <= QTransform::TxScale && device.m11() == device.m22();
-    for (const Pet &pet : m_pets) {
+    for (std::size_t k = 0; k < m_pets.size(); ++k) {
+        const Pet &pet = m_pets[k];
         const QRegion petAreas = areas & pet.bounds.toAlignedRect();
         if (petAreas.isEmpty())
             continue;
         if (onPixelGrid) {
-            const auto onDevice = [&](const std::vector<QRectF> &squares) {
-                std::vector<QRectF> mapped;
-                mapped.reserve(squares.size());
-                for (const QRectF &square : squares)
-                    mapped.push_back(device.mapRect(square));
-                return mapped;
-            };
-            const std::array<PixelImage, 3> layers{
-                shadowImage(device.mapRect(pet.shadow), shadowColor.alpha()),
-                squaresImage(onDevice(pet.body), pet.bodyColor),
-                squaresImage(onDevice(pet.eyes), eyeColor),
-            };
+            const PetLayers &layers = petLayers(k, device, eyeColor, shadowColor);
             painter.save();
+            // Device pixels: undo the screen's scale too, which stays below any transform set.
             painter.resetTransform();
+            painter.setWorldTransform(painter.deviceTransform().inverted());
             KitPainting::forEachStrip(device.map(petAreas), [&](const QRect &strip) {
                 painter.setClipRect(strip);
-                for (const PixelImage &layer : layers)
+                for (const PixelCoverage::PixelImage &layer : layers.images)
                     painter.drawImage(layer.origin, layer.image);
             });
             painter.restore();
@@ -412,6 +289,31 @@ void Frame::paint(QPainter &painter, const QRegion &areas, double pixel) const
         });
     }
     painter.restore();
+}
+
+const Frame::PetLayers &Frame::petLayers(std::size_t k, const QTransform &device, const QColor &eyeColor,
+                                         const QColor &shadowColor) const
+{
+    m_petLayers.resize(m_pets.size());
+    std::optional<PetLayers> &layers = m_petLayers[k];
+    if (layers && layers->device == device && layers->eyeColor == eyeColor &&
+        layers->shadowColor == shadowColor)
+        return *layers;
+    const Pet &pet = m_pets[k];
+    const auto onDevice = [&](const std::vector<QRectF> &squares) {
+        std::vector<QRectF> mapped;
+        mapped.reserve(squares.size());
+        for (const QRectF &square : squares)
+            mapped.push_back(device.mapRect(square));
+        return mapped;
+    };
+    layers = PetLayers{device,
+                       eyeColor,
+                       shadowColor,
+                       {PixelCoverage::ellipse(device.mapRect(pet.shadow), shadowColor.alpha()),
+                        PixelCoverage::squares(onDevice(pet.body), pet.bodyColor),
+                        PixelCoverage::squares(onDevice(pet.eyes), eyeColor)}};
+    return *layers;
 }
 
 QRectF Frame::groundBounds() const

@@ -2,6 +2,7 @@
 
 #include "AppSettings.h"
 #include "ConcentricFill.h"
+#include "PixelCoverage.h"
 #include "RadialFade.h"
 
 #include <QColor>
@@ -9,6 +10,9 @@
 #include <QPointF>
 #include <QRegion>
 #include <QSizeF>
+#include <QTransform>
+#include <array>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -56,7 +60,19 @@ private:
         QRectF bounds;
     };
 
+    /// A pet's shadow, body and eyes on the pixel grid of one device transform, in two colours
+    /// read at paint time.
+    struct PetLayers
+    {
+        QTransform device;
+        QColor eyeColor;
+        QColor shadowColor;
+        std::array<PixelCoverage::PixelImage, 3> images;
+    };
+
     void addPets(QSizeF size, double t, double s);
+    const PetLayers &petLayers(std::size_t k, const QTransform &device, const QColor &eyeColor,
+                               const QColor &shadowColor) const;
     QRectF groundBounds() const;
 
     QSizeF m_size;
@@ -64,6 +80,9 @@ private:
     RadialFade m_veil;
     std::vector<ConcentricFill> m_fills;
     std::vector<Pet> m_pets;
+    /// Worked out at a pet's first paint: the frame is painted again wherever a view above it
+    /// repaints before the next frame.
+    mutable std::vector<std::optional<PetLayers>> m_petLayers;
     QLineF m_ground;
     double m_groundWidth = 0;
     QRegion m_coverage;

@@ -1,3 +1,4 @@
+#include "Circles.h"
 #include "ConcentricFill.h"
 #include "Pixels.h"
 #include "Theme.h"
@@ -10,13 +11,6 @@
 #include <functional>
 
 namespace {
-
-struct Circle
-{
-    double radius;
-    double width; // 0 fills the circle
-    double opacity;
-};
 
 QImage canvas(double devicePixelRatio)
 {
@@ -44,18 +38,6 @@ QImage drawnOneByOne(QPointF centre, const QList<Circle> &circles, double device
         painter.drawEllipse(centre, circle.radius, circle.radius);
     }
     return image;
-}
-
-ConcentricFill fillOf(QPointF centre, const QList<Circle> &circles)
-{
-    ConcentricFill fill(centre);
-    for (const Circle &circle : circles) {
-        if (circle.width > 0)
-            fill.addRing(circle.radius, circle.width, circle.opacity);
-        else
-            fill.addDisc(circle.radius, circle.opacity);
-    }
-    return fill;
 }
 
 QImage drawnTogether(QPointF centre, const QList<Circle> &circles, double devicePixelRatio)
@@ -211,7 +193,7 @@ void tst_ConcentricFill::takesAVeilIntoItsColours()
     QFETCH(RadialFade, veil);
     const ConcentricFill fill = fillOf(centre, circles);
 
-    QImage expected = onTheBoard(fill.brush(Theme::accent, 1));
+    QImage expected = onTheBoard(fill.gradient(Theme::accent, 1));
     QRadialGradient veilBrush(veilCentre, veil.endRadius, veilCentre, veil.startRadius);
     veilBrush.setColorAt(0, Theme::board.resolve(veil.innerOpacity));
     veilBrush.setColorAt(0.5, Theme::board.resolve(veil.middleOpacity));
@@ -220,7 +202,7 @@ void tst_ConcentricFill::takesAVeilIntoItsColours()
     painter.fillRect(expected.rect(), veilBrush);
     painter.end();
 
-    const QImage actual = onTheBoard(fill.brush(Theme::accent, 1, veil, veilCentre));
+    const QImage actual = onTheBoard(fill.gradient(Theme::accent, 1, veil, veilCentre));
     int misses = 0;
     for (int y = 0; y < expected.height(); ++y) {
         for (int x = 0; x < expected.width(); ++x) {

@@ -64,6 +64,9 @@ private Q_SLOTS:
     void petSprites_data();
     void petSprites();
     void effectsShareOneClock();
+    void petsLieOnTheirCellsAtAnyDensity_data();
+    void petsLieOnTheirCellsAtAnyDensity();
+    void aFramePaintedAgainTakesTheLookInForce();
     void repaintingWhatChangedGivesTheNextFrame_data();
     void repaintingWhatChangedGivesTheNextFrame();
 };
@@ -339,6 +342,50 @@ void tst_ReminderEffectPainter::effectsShareOneClock()
         QCOMPARE(render(size, t, effect), first);
         QVERIFY(render(size, t + 0.5, effect) != first);
     }
+}
+
+void tst_ReminderEffectPainter::petsLieOnTheirCellsAtAnyDensity_data()
+{
+    QTest::addColumn<double>("devicePixelRatio");
+    QTest::newRow("one density") << 1.0;
+    QTest::newRow("one and a half") << 1.5;
+    QTest::newRow("double density") << 2.0;
+}
+
+void tst_ReminderEffectPainter::petsLieOnTheirCellsAtAnyDensity()
+{
+    // The pets are worked out in device pixels; on a denser screen they must still lie where
+    // their cells are, not scaled once more.
+    QFETCH(double, devicePixelRatio);
+    const QSize size(560, 340);
+    const double t = 40;
+    const QImage image = Pixels::draw(QSizeF(size), devicePixelRatio, [&](QPainter &painter) {
+        Painter::paint(painter, QSizeF(size), t, ReminderEffect::pixelPets);
+    });
+    const auto cell = [&](int k, int row, int column) {
+        return QPointF(petCell(k, QSizeF(size), t, row, column)) + QPointF(0.5, 0.5);
+    };
+    COMPARE_COLOR(Pixels::at(image, cell(0, 3, 1)), Theme::board.resolve(), blended);
+    COMPARE_COLOR(Pixels::at(image, cell(1, 3, 5)), Theme::secondary.resolve(0.78), blended);
+    COMPARE_COLOR(Pixels::at(image, cell(1, 4, 5)), Theme::accent.resolve(0), blended);
+}
+
+void tst_ReminderEffectPainter::aFramePaintedAgainTakesTheLookInForce()
+{
+    // The frame on screen is painted again wherever a view above it repaints: after a switch
+    // of look it draws the pets' eyes in the colour now in force.
+    const QSize size(560, 340);
+    const double t = 40;
+    const Painter::Frame frame(QSizeF(size), t, ReminderEffect::pixelPets);
+    const auto painted = [&] {
+        return Pixels::draw(QSizeF(size), 1, [&](QPainter &painter) {
+            frame.paint(painter, QRegion(QRect(QPoint(), size)), 1);
+        });
+    };
+    const QPointF eye = QPointF(petCell(0, QSizeF(size), t, 3, 1)) + QPointF(0.5, 0.5);
+    COMPARE_COLOR(Pixels::at(painted(), eye), Theme::board.resolve(false, 1.0), blended);
+    Theme::setDark(true);
+    COMPARE_COLOR(Pixels::at(painted(), eye), Theme::board.resolve(true, 1.0), blended);
 }
 
 void tst_ReminderEffectPainter::repaintingWhatChangedGivesTheNextFrame_data()
