@@ -39,12 +39,20 @@ def traced_font_files(trace):
     return {os.path.basename(path) for path in paths if path.endswith((".ttf", ".ttc", ".otf"))}
 
 
-def traced_child(tracer):
-    """The program `strace` runs, once it has started it."""
+def traced_child(tracer, program):
+    """The `program` that `strace` runs, once it has started it (strace first forks children of
+    its own to try what the kernel offers)."""
     def child():
         with open("/proc/%d/task/%d/children" % (tracer.pid, tracer.pid)) as children:
             pids = children.read().split()
-        return int(pids[0]) if pids else None
+        for pid in pids:
+            try:
+                with open("/proc/%s/cmdline" % pid, "rb") as cmdline:
+                    if cmdline.read().split(b"\0")[0] == program.encode():
+                        return int(pid)
+            except FileNotFoundError:
+                pass
+        return None
     return poll("the traced program", child)
 
 
@@ -114,7 +122,7 @@ def run_language(language, ostrel, widget, display, fontconfig):
         tracer = subprocess.Popen(["strace", "-f", "-qq", "-e", "trace=openat", "-o", trace,
                                    widget, "--family", "large"], env=environment, stderr=subprocess.DEVNULL)
         processes.append(tracer)
-        shown = traced_child(tracer)
+        shown = traced_child(tracer, widget)
         traced.append(shown)
 
         def opened_faces():
