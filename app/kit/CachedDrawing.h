@@ -37,17 +37,19 @@ public:
         if (m_drawn != now) {
             m_drawn = now;
             m_image = QImage();
+            m_drawsDirectly = false;
             draw(painter);
             return;
         }
-        if (m_image.isNull()) {
-            if (KitPainting::drawsSubpixelText(painter.font())) {
-                draw(painter);
-                return;
-            }
-            m_image = render(painter, size, *scale, draw);
+        if (m_image.isNull() && !m_drawsDirectly) {
+            m_drawsDirectly = KitPainting::drawsSubpixelText(painter.font());
+            if (!m_drawsDirectly)
+                m_image = render(painter, size, *scale, draw);
         }
-        KitPainting::drawImage(painter, QPointF(), m_image, areas);
+        if (m_drawsDirectly)
+            draw(painter);
+        else
+            KitPainting::drawImage(painter, QPointF(), m_image, areas);
     }
 
     /// Lets the image go; the next paint draws afresh.
@@ -100,4 +102,6 @@ private:
 
     std::optional<Drawn> m_drawn;
     QImage m_image;
+    /// The drawing's text is antialiased by subpixels: it is drawn afresh each time, not kept.
+    bool m_drawsDirectly = false;
 };
