@@ -96,38 +96,48 @@ std::optional<qint64> toInteger(const QJsonValue &value)
 }
 
 namespace {
+// The value of each hexadecimal digit of ASCII, -1 for any other character.
+constexpr std::array<signed char, 128> hexDigitValues = [] {
+    std::array<signed char, 128> values{};
+    values.fill(-1);
+    for (int c = '0'; c <= '9'; ++c)
+        values[std::size_t(c)] = static_cast<signed char>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) {
+        values[std::size_t(c)] = static_cast<signed char>(c - 'a' + 10);
+        values[std::size_t(c - 'a' + 'A')] = static_cast<signed char>(c - 'a' + 10);
+    }
+    return values;
+}();
+
 int hexValue(char16_t c)
 {
-    if (c >= u'0' && c <= u'9')
-        return c - u'0';
-    if (c >= u'a' && c <= u'f')
-        return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F')
-        return c - u'A' + 10;
-    return -1;
+    return c < hexDigitValues.size() ? hexDigitValues[c] : -1;
 }
+
+// Where each byte's two digits begin in "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX".
+constexpr std::array<qsizetype, 16> uuidByteOffsets{0,  2,  4,  6,  9,  11, 14, 16,
+                                                    19, 21, 24, 26, 28, 30, 32, 34};
 
 // Checked and converted in one pass: a long history holds one identifier per session.
 template <typename Text> std::optional<QUuid> uuidIn(Text text)
 {
-    if (text.size() != 36)
+    if (text.size() != uuidLength)
         return std::nullopt;
-    std::array<char, 16> bytes{};
-    std::size_t digits = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = QChar(text.at(i)).unicode();
-        if (i == 8 || i == 13 || i == 18 || i == 23) {
-            if (c != u'-')
-                return std::nullopt;
-            continue;
-        }
-        const int value = hexValue(c);
-        if (value < 0)
+    for (const qsizetype dash : {8, 13, 18, 23}) {
+        if (text.at(dash) != u'-')
             return std::nullopt;
-        char &byte = bytes[digits / 2];
-        byte = char(byte << 4 | value);
-        ++digits;
     }
+    std::array<char, 16> bytes{};
+    int invalid = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const int high = hexValue(QChar(text.at(uuidByteOffsets[i])).unicode());
+        const int low = hexValue(QChar(text.at(uuidByteOffsets[i] + 1)).unicode());
+        invalid |= high | low;
+        bytes[i] = char((high & 0xf) << 4 | (low & 0xf));
+    }
+    // Only an invalid digit's -1 sets the sign bit.
+    if (invalid < 0)
+        return std::nullopt;
     return QUuid::fromRfc4122(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
 }
 } // namespace

@@ -55,6 +55,8 @@ private:
 
 std::optional<qint64> toInteger(const QJsonValue &value);
 std::optional<QUuid> toUuid(const QJsonValue &value);
+/// How many characters a UUID's text has.
+constexpr qsizetype uuidLength = 36;
 /// The UUID of 36 characters with its four dashes, in either case; nothing for any other text.
 std::optional<QUuid> toUuid(QStringView text);
 std::optional<QUuid> toUuid(QLatin1StringView text);

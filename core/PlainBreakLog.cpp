@@ -10,6 +10,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ constexpr unsigned allKeys = (1u << keys.size()) - 1;
 constexpr std::size_t longestNumber = 32;
 // An integer of up to 18 digits fits in 64 bits; longer ones are the general reader's to judge.
 constexpr std::size_t longestInteger = 18;
+// Every integer up to this one is exactly a double.
+constexpr std::uint64_t largestExactDigits = std::uint64_t(1) << 53;
 
 bool isDigit(char c)
 {
@@ -37,6 +40,29 @@ bool isSpace(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
+
+// The characters a string of printable ASCII without escapes holds between its quotes.
+constexpr std::array<bool, 256> plainStringCharacters = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c <= 0x7e; ++c)
+        plain[std::size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+/// A JSON number as written, with all its digits read as one integer.
+struct Number
+{
+    std::string_view text;
+    bool negative = false;
+    bool hasExponent = false;
+    /// Meaningful for up to 19 digits.
+    std::uint64_t digits = 0;
+    std::size_t digitCount = 0;
+    std::size_t fractionDigits = 0;
+
+    /// Neither fraction nor exponent.
+    bool integral() const { return fractionDigits == 0 && !hasExponent; }
+};
 
 /// Walks the text; every reader gives nothing at the first thing it does not expect.
 class Scanner final
@@ -71,14 +97,33 @@ public:
         if (!take('"'))
             return std::nullopt;
         const char *start = m_at;
-        for (; m_at != m_end && *m_at != '"'; ++m_at) {
-            const unsigned char c = static_cast<unsigned char>(*m_at);
-            if (c < 0x20 || c > 0x7e || c == '\\')
-                return std::nullopt;
-        }
-        if (m_at == m_end)
+        while (m_at != m_end && plainStringCharacters[static_cast<unsigned char>(*m_at)])
+            ++m_at;
+        if (m_at == m_end || *m_at != '"')
             return std::nullopt;
         return std::string_view(start, std::size_t(m_at++ - start));
+    }
+
+    /// A string of `length` characters, whatever they are: the text between its quotes.
+    std::optional<std::string_view> stringOfLength(std::size_t length)
+    {
+        if (!take('"') || std::size_t(m_end - m_at) <= length || m_at[length] != '"')
+            return std::nullopt;
+        const std::string_view text(m_at, length);
+        m_at += length + 1;
+        return text;
+    }
+
+    /// The string `text` exactly, which holds nothing but plain characters; nothing moves when
+    /// another string stands here.
+    bool takeString(std::string_view text)
+    {
+        skipSpace();
+        if (std::size_t(m_end - m_at) < text.size() + 2 || m_at[0] != '"' ||
+            std::string_view(m_at + 1, text.size()) != text || m_at[text.size() + 1] != '"')
+            return false;
+        m_at += text.size() + 2;
+        return true;
     }
 
     std::optional<bool> boolean()
@@ -91,49 +136,60 @@ public:
         return std::nullopt;
     }
 
-    /// A JSON number; `integral` tells whether it has neither fraction nor exponent.
-    std::optional<std::string_view> number(bool &integral)
+    /// A JSON number.
+    std::optional<Number> number()
     {
         skipSpace();
+        Number number;
         const char *start = m_at;
-        if (m_at != m_end && *m_at == '-')
+        if (m_at != m_end && *m_at == '-') {
+            number.negative = true;
             ++m_at;
+        }
         // "-0" reads as the integer 0 in JSON but as -0.0 here: left to the general reader.
         if (m_at == m_end || !isDigit(*m_at) || (*m_at == '0' && m_at != start))
             return std::nullopt;
-        if (*m_at++ != '0')
-            skipDigits();
-        integral = true;
+        if (*m_at == '0') {
+            ++m_at;
+            number.digitCount = 1;
+        } else {
+            number.digitCount = takeDigits(number.digits);
+        }
         if (m_at != m_end && *m_at == '.') {
             ++m_at;
-            if (!skipDigits())
+            number.fractionDigits = takeDigits(number.digits);
+            if (number.fractionDigits == 0)
                 return std::nullopt;
-            integral = false;
+            number.digitCount += number.fractionDigits;
         }
         if (m_at != m_end && (*m_at == 'e' || *m_at == 'E')) {
             ++m_at;
             if (m_at != m_end && (*m_at == '+' || *m_at == '-'))
                 ++m_at;
-            if (!skipDigits())
+            std::uint64_t exponentDigits = 0;
+            if (takeDigits(exponentDigits) == 0)
                 return std::nullopt;
-            integral = false;
+            number.hasExponent = true;
         }
-        return std::string_view(start, std::size_t(m_at - start));
+        number.text = std::string_view(start, std::size_t(m_at - start));
+        return number;
     }
 
 private:
     void skipSpace()
     {
-        while (m_at != m_end && isSpace(*m_at))
+        // Nothing but space is at or below ' '.
+        while (m_at != m_end && static_cast<unsigned char>(*m_at) <= ' ' && isSpace(*m_at))
             ++m_at;
     }
 
-    bool skipDigits()
+    /// Moves over digits, appending them to `digits` (which wraps beyond 19 of them); how many.
+    std::size_t takeDigits(std::uint64_t &digits)
     {
         const char *start = m_at;
-        while (m_at != m_end && isDigit(*m_at))
-            ++m_at;
-        return m_at != start;
+        for (; m_at != m_end && isDigit(*m_at); ++m_at)
+            digits = digits * 10 + std::uint64_t(*m_at - '0');
+        return std::size_t(m_at - start);
     }
 
     bool literal(std::string_view word)
@@ -151,12 +207,32 @@ private:
 
 std::optional<qint64> integer(Scanner &scanner)
 {
-    bool integral = false;
-    const std::optional<std::string_view> text = scanner.number(integral);
-    if (!text || !integral || text->size() > longestInteger)
+    const std::optional<Number> number = scanner.number();
+    if (!number || !number->integral() || number->text.size() > longestInteger)
         return std::nullopt;
-    qint64 value = 0;
-    if (std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc())
+    // At most 18 digits: no wrapping, and within 64 bits either way.
+    const auto value = qint64(number->digits);
+    return number->negative ? -value : value;
+}
+
+// The powers of ten a double holds exactly.
+constexpr std::array<double, 23> exactPowersOfTen{1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+/// The double nearest `number`. When its digits, read as one integer, and the power of ten of its
+/// fraction are both exact doubles, their quotient, rounded once, is that double; any other
+/// number goes to the general conversion.
+std::optional<double> nearestDouble(const Number &number)
+{
+    if (!number.hasExponent && number.digitCount <= 19 && number.digits <= largestExactDigits &&
+        number.fractionDigits < exactPowersOfTen.size()) {
+        const double value = double(number.digits) / exactPowersOfTen[number.fractionDigits];
+        return number.negative ? -value : value;
+    }
+    double value = 0;
+    const std::string_view text = number.text;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc())
         return std::nullopt;
     return value;
 }
@@ -164,14 +240,13 @@ std::optional<qint64> integer(Scanner &scanner)
 /// A storable date: JSON's numbers and this reader's are both the nearest double.
 std::optional<Date> date(Scanner &scanner)
 {
-    bool integral = false;
-    const std::optional<std::string_view> text = scanner.number(integral);
-    if (!text || text->size() > (integral ? longestInteger : longestNumber))
+    const std::optional<Number> number = scanner.number();
+    if (!number || number->text.size() > (number->integral() ? longestInteger : longestNumber))
         return std::nullopt;
-    double seconds = 0;
-    if (std::from_chars(text->data(), text->data() + text->size(), seconds).ec != std::errc())
+    const std::optional<double> seconds = nearestDouble(*number);
+    if (!seconds)
         return std::nullopt;
-    const Date value(seconds);
+    const Date value(*seconds);
     if (!value.isStorable())
         return std::nullopt;
     return value;
@@ -208,7 +283,8 @@ bool readValue(Scanner &scanner, Key key, BreakSession &session, LastPractice &l
         }
         return false;
     case Key::id: {
-        const std::optional<std::string_view> text = scanner.string();
+        // The identifier's own check refuses any character a plain string would not hold.
+        const std::optional<std::string_view> text = scanner.stringOfLength(std::size_t(Json::uuidLength));
         const std::optional<QUuid> id =
             text ? Json::toUuid(QLatin1StringView(text->data(), qsizetype(text->size()))) : std::nullopt;
         if (!id)
@@ -242,12 +318,12 @@ std::optional<BreakSession> session(Scanner &scanner, LastPractice &lastPractice
     BreakSession result;
     unsigned seen = 0;
     do {
-        const std::optional<std::string_view> name = scanner.string();
-        if (!name)
-            return std::nullopt;
         // Keys come in the order this program writes them; another order is looked up.
         std::size_t key = std::size_t(std::countr_one(seen));
-        if (key == keys.size() || keys[key] != *name) {
+        if (key == keys.size() || !scanner.takeString(keys[key])) {
+            const std::optional<std::string_view> name = scanner.string();
+            if (!name)
+                return std::nullopt;
             key = 0;
             while (key < keys.size() && keys[key] != *name)
                 ++key;

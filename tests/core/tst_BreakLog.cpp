@@ -112,6 +112,8 @@ private Q_SLOTS:
     void unreadableHistoryIsEmpty();
     void readableHistory_data();
     void readableHistory();
+    void directReaderReadsAsAJsonDocument_data();
+    void directReaderReadsAsAJsonDocument();
     void datesRoundTripExactly_data();
     void datesRoundTripExactly();
     void manySessionsKeepOrderAndDuplicates();
@@ -248,6 +250,7 @@ void tst_BreakLog::unreadableHistoryIsEmpty_data()
     QTest::newRow("id not hexadecimal")
         << arrayOf({sessionObjectWith("id", QStringLiteral("9B2E4C1A-7D3F-4A5B-8C6D-0E1F2A3B4C5G"))});
     QTest::newRow("id one short") << arrayOf({sessionObjectWith("id", sessionIdText.chopped(1))});
+    QTest::newRow("id one long") << arrayOf({sessionObjectWith("id", sessionIdText + 'A')});
     QTest::newRow("id as number") << arrayOf({sessionObjectWith("id", 7)});
     // Text after the array, a stray comma, a malformed number or string: no history either.
     QTest::newRow("text after the array") << arrayOf({sessionObject()}) + "x";
@@ -343,6 +346,70 @@ void tst_BreakLog::readableHistory()
     QCOMPARE(BreakLog::load(path()).size(), count);
     // The direct reader of the plain form reads exactly what a JSON document holds.
     QCOMPARE(BreakLog::decode(bytes), BreakLog::decodeJson(bytes));
+}
+
+/// `count` sessions whose dates are decimals of 1 to 20 digits, with up to 23 after the point.
+QByteArray datesOfEveryLength(int count)
+{
+    QRandomGenerator random(11);
+    const auto digits = [&](int length, bool leadingZero) {
+        QByteArray text;
+        for (int i = 0; i < length; ++i)
+            text += char('0' + random.bounded(i == 0 && !leadingZero ? 1 : 0, 10));
+        return text;
+    };
+    // Up to 11 whole digits stay within the years 1 to 9999 (10 before the reference date), and
+    // the whole literal within the 32 characters the direct reader takes.
+    const auto decimal = [&](bool negative) {
+        const int whole = int(random.bounded(1, negative ? 11 : 12));
+        const int fraction = int(random.bounded(0, std::min(24, 31 - whole)));
+        QByteArray text = negative ? "-" : "";
+        text += digits(whole, whole == 1 && !negative);
+        if (fraction > 0)
+            text += '.' + digits(fraction, true);
+        return text;
+    };
+    QByteArray text = "[";
+    for (int n = 0; n < count; ++n) {
+        QByteArray object = withLiteral(sessionObject(), "startedAt", decimal(false));
+        object = withLiteral(QJsonDocument::fromJson(object).object(), "endedAt", decimal(true));
+        text += (n ? "," : "") + object;
+    }
+    return text + ']';
+}
+
+void tst_BreakLog::directReaderReadsAsAJsonDocument_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    const auto with = [](const char *key, const QByteArray &literal) {
+        return '[' + withLiteral(sessionObject(), key, literal) + ']';
+    };
+    // A date whose digits and power of ten are exact doubles is their quotient; any other is
+    // converted in general.
+    QTest::newRow("digits 2^53") << with("startedAt", "9007199.254740992");
+    QTest::newRow("digits 2^53 + 1") << with("startedAt", "9007199.254740993");
+    QTest::newRow("negative, digits 2^53") << with("endedAt", "-9007199254.740992");
+    QTest::newRow("19 digits") << with("startedAt", "790000000.1234567891");
+    // Its digits are 2^64 + 5.
+    QTest::newRow("20 digits, beyond 64 bits") << with("startedAt", "1844674407.3709551621");
+    QTest::newRow("22 after the point") << with("startedAt", "0.0000000000000000000001");
+    QTest::newRow("23 after the point") << with("startedAt", "0.00000000000000000000001");
+    QTest::newRow("zero") << with("startedAt", "0");
+    QTest::newRow("zero point zero") << with("startedAt", "0.0");
+    QTest::newRow("largest 18-digit elapsed") << with("elapsedSeconds", "999999999999999999");
+    QTest::newRow("smallest 17-digit elapsed") << with("elapsedSeconds", "-99999999999999999");
+    QTest::newRow("lower-case id") << with("id", '"' + sessionIdText.toLower().toLatin1() + '"');
+    QTest::newRow("dates of every length") << datesOfEveryLength(2000);
+}
+
+void tst_BreakLog::directReaderReadsAsAJsonDocument()
+{
+    QFETCH(QByteArray, bytes);
+
+    const std::optional<QList<BreakSession>> direct = PlainBreakLog::read(bytes);
+    QVERIFY(direct);
+    QCOMPARE(direct, BreakLog::decodeJson(bytes));
 }
 
 void tst_BreakLog::datesRoundTripExactly_data()
