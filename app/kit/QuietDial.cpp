@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -493,6 +494,11 @@ void QuietDial::changed()
 {
     updateSchedule();
     updateAccessibleName();
+    // Under a cover, or hidden, it draws nothing: what changed meanwhile shows once it is back.
+    if (!ScreenCovers::instance().isOnScreen(*this)) {
+        m_changedOffScreen = true;
+        return;
+    }
     // Views hand over every value on each refresh, the remaining time too while the deadline
     // drives the drawing: only a change that shows costs a repaint.
     if (m_onScreen && m_onScreen->looksLike(shown(), ringPixels()))
@@ -554,7 +560,8 @@ qreal QuietDial::ringPixels() const
 
 void QuietDial::updateSchedule()
 {
-    if (m_running && m_deadline && ScreenCovers::instance().isOnScreen(*this)) {
+    const bool onScreen = ScreenCovers::instance().isOnScreen(*this);
+    if (m_running && m_deadline && onScreen) {
         // Back on screen, whatever paints it next shows the time of that moment.
         if (!isAnimating())
             m_onScreen.reset();
@@ -566,6 +573,8 @@ void QuietDial::updateSchedule()
         m_onScreen.reset();
         update();
     }
+    if (onScreen && std::exchange(m_changedOffScreen, false))
+        repaintWhatMoved();
 }
 
 void QuietDial::redraw()

@@ -130,4 +130,6 @@ private:
     /// What the dial shows, or is about to once its repaint comes. Every paint draws it, so a
     /// repaint may cover only what moved and parts repainted for the views below match the rest.
     std::optional<Shown> m_onScreen;
+    /// Whether something it shows changed while it was off screen.
+    bool m_changedOffScreen = false;
 };

@@ -479,6 +479,42 @@ private Q_SLOTS:
         ScreenCovers::instance().hidden(cover);
     }
 
+    void drawsNothingUnderACoverWindowUntilUncovered()
+    {
+        FakeClock clock(start);
+        QuietDial dial(clock);
+        showRunning(dial);
+        QVERIFY(QTest::qWaitForWindowExposed(&dial));
+        PaintCounter paints;
+        dial.installEventFilter(&paints);
+        QWidget cover;
+        cover.setGeometry(dial.screen()->geometry());
+        cover.show();
+        ScreenCovers::instance().shown(cover);
+        QCoreApplication::processEvents();
+        paints.count = 0;
+
+        // The views under a cover hand over every tick's values, and the break is paused there.
+        for (int second = 1; second <= 5; ++second) {
+            clock.advance(1);
+            dial.setRemaining(200 - second);
+            QCoreApplication::processEvents();
+        }
+        dial.setRunning(false);
+        dial.setStatus(QStringLiteral("Paused"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 0);
+
+        // Uncovered, the dial shows what changed at once.
+        cover.hide();
+        ScreenCovers::instance().hidden(cover);
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+        dial.setStatus(QStringLiteral("Paused"));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.count, 1);
+    }
+
     void followsTheDeadlineWhileRunning()
     {
         FakeClock clock(start);
