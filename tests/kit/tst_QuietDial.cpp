@@ -60,6 +60,20 @@ void showRunning(QuietDial &dial)
     dial.show();
 }
 
+/// A dial shown running on its own clock, its paints counted.
+struct RunningDial
+{
+    FakeClock clock{start};
+    QuietDial dial{clock};
+    PaintCounter paints;
+
+    RunningDial()
+    {
+        showRunning(dial);
+        dial.installEventFilter(&paints);
+    }
+};
+
 } // namespace
 
 class tst_QuietDial final : public QObject
@@ -312,12 +326,9 @@ private Q_SLOTS:
 
     void repaintsOnlyForAChangeThatShows()
     {
-        FakeClock clock(start);
-        QuietDial dial(clock);
-        showRunning(dial);
+        RunningDial running;
+        auto &[clock, dial, paints] = running;
         QVERIFY(QTest::qWaitForWindowExposed(&dial));
-        PaintCounter paints;
-        dial.installEventFilter(&paints);
         QCoreApplication::processEvents();
         paints.count = 0;
 
@@ -412,14 +423,11 @@ private Q_SLOTS:
 
     void redrawsAtTheFramesOfARunningAnimation()
     {
-        FakeClock clock(start);
-        QuietDial dial(clock);
-        showRunning(dial);
+        RunningDial running;
+        auto &[clock, dial, paints] = running;
         QVERIFY(QTest::qWaitForWindowExposed(&dial));
         auto *ownTimer = dial.findChild<QTimer *>();
         QVERIFY(ownTimer && ownTimer->isActive());
-        PaintCounter paints;
-        dial.installEventFilter(&paints);
 
         QObject animation;
         FrameClock::instance().drive(animation, true);
@@ -481,12 +489,9 @@ private Q_SLOTS:
 
     void drawsNothingUnderACoverWindowUntilUncovered()
     {
-        FakeClock clock(start);
-        QuietDial dial(clock);
-        showRunning(dial);
+        RunningDial running;
+        auto &[clock, dial, paints] = running;
         QVERIFY(QTest::qWaitForWindowExposed(&dial));
-        PaintCounter paints;
-        dial.installEventFilter(&paints);
         QWidget cover;
         cover.setGeometry(dial.screen()->geometry());
         cover.show();
