@@ -70,7 +70,7 @@ QFont sizedFont(QFont font, qreal pixelSize, QFont::Weight weight, qreal letterS
 
 void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, int completedTicks)
 {
-    // One stroke per colour and width rather than one per tick: four batches at most.
+    // One pen per colour and width: four batches at most.
     struct Batch
     {
         QColor color;
@@ -102,7 +102,10 @@ void paintTicks(QPainter &painter, const QuietDial::Geometry &geometry, int comp
         pen.setColor(batch.color);
         pen.setWidthF(batch.width);
         painter.setPen(pen);
-        painter.drawLines(batch.lines);
+        // A tick at a time: one stroke around the whole ring covers enough rows for Qt to split
+        // its fill among a pool of threads, waking each of them.
+        for (const QLineF &line : batch.lines)
+            painter.drawLine(line);
     }
 }
 
