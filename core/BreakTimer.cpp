@@ -6,6 +6,7 @@
 BreakTimer::BreakTimer(double duration, const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
+    , m_pace(clock, tickIntervalMs)
     , m_duration(std::isnan(duration) ? 1.0 : std::max(duration, 1.0))
     , m_state{Phase::ready, m_duration}
 {}
@@ -113,6 +114,12 @@ void BreakTimer::shiftDeadline(double seconds)
         m_deadline = *m_deadline + seconds;
 }
 
+void BreakTimer::shareWakeup()
+{
+    if (m_ticker && m_pace.takeDueTick(*m_ticker))
+        update(m_clock.now());
+}
+
 void BreakTimer::setRemaining(double remaining)
 {
     m_state.remaining = remaining;
@@ -128,16 +135,17 @@ void BreakTimer::setPhase(Phase phase)
 void BreakTimer::startTicker()
 {
     stopTicker();
-    m_ticker = new QTimer(this);
-    m_ticker->setObjectName(QStringLiteral("ticker"));
-    m_ticker->setTimerType(Qt::PreciseTimer);
-    m_ticker->setInterval(tickIntervalMs);
+    auto *ticker = new QTimer(this);
+    ticker->setObjectName(QStringLiteral("ticker"));
+    ticker->setTimerType(Qt::PreciseTimer);
     // Each firing queues the update; the time is read when it runs, not when the timer fired.
-    connect(m_ticker, &QTimer::timeout, this, [this] {
+    connect(ticker, &QTimer::timeout, this, [this, ticker] {
+        m_pace.timerFired(*ticker);
         QMetaObject::invokeMethod(
             this, [this] { update(m_clock.now()); }, Qt::QueuedConnection);
     });
-    m_ticker->start();
+    m_pace.start(*ticker);
+    m_ticker = ticker;
 }
 
 void BreakTimer::stopTicker()

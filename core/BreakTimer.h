@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Clock.h"
+#include "TickPacer.h"
 
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,9 @@ public:
     void update(Date now);
     /// Moves a running break's deadline by `seconds`, as when the wall clock was set.
     void shiftDeadline(double seconds);
+    /// The program woke for another reason (an animation's frame): a tick that is due happens
+    /// now, and the ticker waits.
+    void shareWakeup();
 
 Q_SIGNALS:
     void changed();
@@ -62,6 +66,7 @@ private:
     void stopTicker();
 
     const Clock &m_clock;
+    TickPacer m_pace;
     double m_duration;
     State m_state;
     std::optional<Date> m_deadline;

@@ -113,17 +113,26 @@ void AppModel::startClock()
     m_clockTimer = new QTimer(this);
     m_clockTimer->setObjectName(QLatin1StringView(clockTimerName));
     m_clockTimer->setTimerType(Qt::PreciseTimer);
-    m_clockTimer->setInterval(clockIntervalMs);
     // The timeout already runs as a task of the main thread's event loop: posting the tick once
     // more would only add three system calls a second to an idle process.
-    connect(m_clockTimer, &QTimer::timeout, this, &AppModel::clockTick);
-    m_clockTimer->start();
+    connect(m_clockTimer, &QTimer::timeout, this, [this] {
+        m_clockPace.timerFired(*m_clockTimer);
+        clockTick();
+    });
+    m_clockPace.start(*m_clockTimer);
 }
 
 void AppModel::keepClockInStepWithTicker()
 {
     static_assert(clockIntervalMs % BreakTimer::tickIntervalMs == 0);
-    m_clockTimer->start();
+    m_clockPace.start(*m_clockTimer);
+}
+
+void AppModel::shareWakeup()
+{
+    m_timer->shareWakeup();
+    if (m_clockPace.takeDueTick(*m_clockTimer))
+        clockTick();
 }
 
 void AppModel::clockTick()

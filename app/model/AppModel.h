@@ -17,6 +17,7 @@
 #include "ReminderEffectState.h"
 #include "ReminderOverlayController.h"
 #include "SoundPlayer.h"
+#include "TickPacer.h"
 #include "TimeZoneProvider.h"
 #include "WakeSource.h"
 #include "WidgetReloader.h"
@@ -144,6 +145,10 @@ public:
     void setDesktopWidgetEnabled(bool enabled);
     void setReminderEffect(ReminderEffect effect);
 
+    /// The program woke for another reason (an animation's frame): the clock's and the break's
+    /// ticks that are due happen now, so that their timers need not wake it as well.
+    void shareWakeup();
+
 Q_SIGNALS:
     void changed();
 
@@ -246,6 +251,7 @@ private:
     std::optional<QString> m_sessionPracticeID;
     QTimer *m_reminderTimer = nullptr;
     QTimer *m_clockTimer = nullptr;
+    TickPacer m_clockPace{m_clock, clockIntervalMs};
     std::optional<Date> m_lastReminderHandledAt;
     std::optional<qint64> m_lastPracticeCueSecond;
     std::optional<Date> m_widgetPublishDay;

@@ -4,6 +4,7 @@
 #include "Appearance.h"
 #include "BreakReminderWindowController.h"
 #include "CoverWindow.h"
+#include "FrameClock.h"
 #include "FullScreenRestWindowController.h"
 #include "InstalledData.h"
 #include "MainWindow.h"
@@ -95,6 +96,8 @@ OstrelApp::OstrelApp(AppModel::Services services, QObject *parent)
         services.activator = std::make_unique<MainWindowActivator>([this] { activateMainWindow(); });
     services.notifications->onNotificationOpened = [this] { openMainWindow(); };
     m_model = std::make_unique<AppModel>(std::move(services));
+    // While an animation is on screen the program wakes for its frames anyway.
+    connect(&FrameClock::instance(), &FrameClock::frame, m_model.get(), &AppModel::shareWakeup);
     // Menus and the other platform controls draw in the application font.
     const auto setApplicationFont = [] {
         QApplication::setFont(ScriptFonts::font(ScriptFonts::Design::proportional));

@@ -83,6 +83,9 @@ private Q_SLOTS:
     void tickCompletesBreak();
     void tickAfterPauseDoesNothing();
     void tickAfterTimerIsGoneDoesNothing();
+    void otherWakeupTakesADueTick_data();
+    void otherWakeupTakesADueTick();
+    void heldBackTickerFiresWhenOtherWakeupsStop();
 };
 
 void tst_BreakTimer::newTimer()
@@ -472,6 +475,85 @@ void tst_BreakTimer::tickAfterTimerIsGoneDoesNothing()
     clock.set(t + 10);
     QCoreApplication::sendPostedEvents();
     QVERIFY(!ticked);
+}
+
+void tst_BreakTimer::otherWakeupTakesADueTick_data()
+{
+    QTest::addColumn<double>("after");
+    QTest::addColumn<QList<double>>("ticks");
+    QTest::addColumn<BreakTimer::Phase>("phase");
+    // A quarter of the ticker's interval early is close enough; the ticker then fires too late
+    // to matter as long as such wakeups keep coming.
+    using Ticks = QList<double>;
+    QTest::newRow("too early") << 0.125 << Ticks{} << BreakTimer::Phase::running;
+    QTest::newRow("nearly due") << 0.15625 << Ticks{299.84375} << BreakTimer::Phase::running;
+    QTest::newRow("due") << 0.25 << Ticks{299.75} << BreakTimer::Phase::running;
+    QTest::newRow("long after: one tick") << 12.0 << Ticks{288.0} << BreakTimer::Phase::running;
+    QTest::newRow("past the deadline") << 301.0 << Ticks{0.0} << BreakTimer::Phase::completed;
+}
+
+void tst_BreakTimer::otherWakeupTakesADueTick()
+{
+    QFETCH(double, after);
+    QFETCH(QList<double>, ticks);
+    QFETCH(BreakTimer::Phase, phase);
+    FakeClock clock(t);
+    BreakTimer timer(300, clock);
+    timer.start(t);
+    Recorder recorder(timer);
+
+    clock.advance(after);
+    timer.shareWakeup();
+    QCOMPARE(recorder.ticks, ticks);
+    QCOMPARE(timer.state().phase, phase);
+    QCOMPARE(recorder.completions, phase == BreakTimer::Phase::completed ? 1 : 0);
+    QTimer *ticker = activeTicker(timer);
+    if (phase == BreakTimer::Phase::completed) {
+        QVERIFY(!ticker);
+        return;
+    }
+    QVERIFY(ticker);
+    // The tick was taken, so the ticker waits longer than an interval: it fires only if the
+    // other wakeups stop.
+    QCOMPARE(ticker->interval(), ticks.isEmpty() ? 200 : 300);
+    timer.shareWakeup();
+    QCOMPARE(recorder.ticks, ticks);
+}
+
+void tst_BreakTimer::heldBackTickerFiresWhenOtherWakeupsStop()
+{
+    FakeClock clock(t);
+    BreakTimer timer(300, clock);
+    timer.start(t);
+    Recorder recorder(timer);
+    clock.advance(0.25);
+    timer.shareWakeup();
+    QTimer *ticker = activeTicker(timer);
+    QVERIFY(ticker);
+    QCOMPARE(ticker->interval(), 300);
+
+    // No wakeup came: the ticker fires late and goes back to its own pace.
+    clock.advance(0.375);
+    fire(ticker);
+    runQueuedTasks(timer);
+    QCOMPARE(activeTicker(timer), ticker);
+    QCOMPARE(ticker->interval(), 200);
+    QCOMPARE(recorder.ticks, (QList<double>{299.75, 299.375}));
+
+    // Its next tick is one interval after that firing.
+    clock.advance(0.125);
+    timer.shareWakeup();
+    QCOMPARE(recorder.ticks.size(), 2);
+    clock.advance(0.03125);
+    timer.shareWakeup();
+    QCOMPARE(recorder.ticks, (QList<double>{299.75, 299.375, 299.21875}));
+
+    // A paused break has nothing to tick.
+    timer.pause(clock.now());
+    clock.advance(1);
+    timer.shareWakeup();
+    QCOMPARE(recorder.ticks.size(), 3);
+    QCOMPARE(timer.state().phase, BreakTimer::Phase::paused);
 }
 
 QTEST_GUILESS_MAIN(tst_BreakTimer)

@@ -52,6 +52,33 @@ private Q_SLOTS:
         QCOMPARE(model.nextBreakDate(), startedAt + 90 * 60);
     }
 
+    void otherWakeupsTakeTheDueTicks()
+    {
+        ModelHarness harness;
+        AppModel &model = harness.start();
+        model.startBreak();
+        ModelHarness::runPostedTasks();
+        QTimer *clock = harness.timer(AppModel::clockTimerName);
+
+        // Before anything is due, a frame of an animation changes nothing.
+        harness.clock.advance(0.125);
+        model.shareWakeup();
+        QCOMPARE(model.timer().state().remaining, 300.0);
+        QCOMPARE(clock->interval(), 1000);
+
+        // A second in, it takes the break's tick and the clock's; their timers wait longer.
+        harness.clock.advance(0.875);
+        model.shareWakeup();
+        QCOMPARE(model.now(), harness.clock.now());
+        QCOMPARE(model.timer().state().remaining, 299.0);
+        QCOMPARE(clock->interval(), 1500);
+
+        // Once the frames stop, the clock fires by itself and is back at its own pace.
+        harness.fireClock(1.5);
+        QCOMPARE(model.now(), harness.clock.now());
+        QCOMPARE(clock->interval(), 1000);
+    }
+
     void startingWhileRunningOnlyShowsTheRestPage()
     {
         ModelHarness harness;

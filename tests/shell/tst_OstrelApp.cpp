@@ -1,5 +1,7 @@
 #include "CoverWindow.h"
+#include "FakeClock.h"
 #include "FontProbe.h"
+#include "FrameClock.h"
 #include "MainWindow.h"
 #include "MenuBarContent.h"
 #include "OstrelApp.h"
@@ -31,11 +33,15 @@ private Q_SLOTS:
     void sectionChosenWhileClosedShowsOnReopen();
     void trayMenuDrawsLatinTextInTheLatinFace();
     void aClosedFullScreenRestLetsItsFacesGo();
+    void animationFramesTakeTheModelsTicks();
 
 private:
+    void start(AppModel::Services services);
     void closeMainWindow();
 
     QTemporaryDir m_home;
+    /// For a model that must not wait for time to pass; it outlives the application.
+    FakeClock m_clock{Date::systemNow()};
     std::unique_ptr<OstrelApp> m_app;
 };
 
@@ -57,12 +63,18 @@ void tst_OstrelApp::initTestCase()
 
 void tst_OstrelApp::init()
 {
+    start(OstrelApp::realServices());
+}
+
+void tst_OstrelApp::start(AppModel::Services services)
+{
     // The offscreen platform has no tray: each application says so, with the ways back.
     QTest::ignoreMessage(QtInfoMsg,
                          QRegularExpression(QStringLiteral(
                              "^ostrel: the desktop has no tray .* start Ostrel again, click its desktop "
                              "widget or run \"ostrel ostrel://open\"")));
-    m_app = std::make_unique<OstrelApp>(OstrelApp::realServices());
+    m_app.reset();
+    m_app = std::make_unique<OstrelApp>(std::move(services));
 }
 
 void tst_OstrelApp::cleanup()
@@ -197,6 +209,20 @@ void tst_OstrelApp::aClosedFullScreenRestLetsItsFacesGo()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QVERIFY(!mapsAHanFace());
+}
+
+void tst_OstrelApp::animationFramesTakeTheModelsTicks()
+{
+    AppModel::Services services = OstrelApp::realServices();
+    services.clock = &m_clock;
+    start(std::move(services));
+    AppModel &model = m_app->model();
+    model.startBreak();
+
+    m_clock.advance(1);
+    FrameClock::instance().frameDrawn();
+    QCOMPARE(model.now(), m_clock.now());
+    QCOMPARE(model.timer().state().remaining, 299.0);
 }
 
 QTEST_MAIN(tst_OstrelApp)
