@@ -1,19 +1,7 @@
 #include "TickPacer.h"
 
 #include <QTimer>
-
-namespace {
-// Held back by half an interval more, the timer fires only when no other wakeup took a due tick.
-int heldBackInterval(int intervalMs)
-{
-    return intervalMs + intervalMs / 2;
-}
-
-double earliness(int intervalMs)
-{
-    return intervalMs / 4000.0;
-}
-} // namespace
+#include <algorithm>
 
 TickPacer::TickPacer(const Clock &clock, int intervalMs)
     : m_clock(clock)
@@ -36,9 +24,16 @@ void TickPacer::timerFired(QTimer &timer)
 bool TickPacer::takeDueTick(QTimer &timer)
 {
     const double now = m_clock.monotonicSeconds();
-    if (!timer.isActive() || now < m_nextTickAt - earliness(m_intervalMs))
+    // Wakeups further apart than a quarter of the interval count as that far: the tick is then
+    // at most an eighth of the interval early.
+    const double quarter = m_intervalMs / 4000.0;
+    const double spacing = m_lastWakeupAt ? std::clamp(now - *m_lastWakeupAt, 0.0, quarter) : 0.0;
+    m_lastWakeupAt = now;
+    if (!timer.isActive() || now + spacing / 2 < m_nextTickAt)
         return false;
-    timer.start(heldBackInterval(m_intervalMs));
+    // Held back by a quarter more, the timer also waits for a next wakeup chosen to take the
+    // tick up to half a spacing late.
+    timer.start(m_intervalMs + m_intervalMs / 4);
     m_nextTickAt = now + m_intervalMs / 1000.0;
     return true;
 }

@@ -73,8 +73,11 @@ AppModel::AppModel(Services services, QObject *parent)
             weak->handleCompletion();
     };
     m_timer->onTick = [weak](double remaining) {
-        if (weak)
-            weak->handlePracticeTick(remaining);
+        if (!weak)
+            return;
+        weak->handlePracticeTick(remaining);
+        // While a break runs, its ticks carry the clock's too.
+        weak->takeClockTick();
     };
     m_notifications->onNextBreakReminder = [weak] {
         if (weak)
@@ -122,15 +125,14 @@ void AppModel::startClock()
     m_clockPace.start(*m_clockTimer);
 }
 
-void AppModel::keepClockInStepWithTicker()
-{
-    static_assert(clockIntervalMs % BreakTimer::tickIntervalMs == 0);
-    m_clockPace.start(*m_clockTimer);
-}
-
 void AppModel::shareWakeup()
 {
     m_timer->shareWakeup();
+    takeClockTick();
+}
+
+void AppModel::takeClockTick()
+{
     if (m_clockPace.takeDueTick(*m_clockTimer))
         clockTick();
 }

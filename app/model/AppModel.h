@@ -156,9 +156,8 @@ private:
     // State and start-up.
     void runStartupTask();
     void startClock();
-    /// Restarts the clock with the break's ticker: every fifth tick and the clock then fall due
-    /// together and wake the program once.
-    void keepClockInStepWithTicker();
+    /// Another wakeup (a break's tick, an animation's frame) takes the clock's tick when it is due.
+    void takeClockTick();
     void clockTick();
     Date currentTime() const { return m_clock.now(); }
     QTimeZone calendar() const { return m_timeZone.timeZone(); }

@@ -135,7 +135,6 @@ void AppModel::pauseBreak()
 void AppModel::resumePausedBreak()
 {
     m_timer->resume(currentTime());
-    keepClockInStepWithTicker();
     scheduleCompletionNotification();
     publishWidgetSnapshot();
 }
@@ -148,7 +147,6 @@ void AppModel::beginNewBreak()
     m_sessionStartedAt = currentTime();
     m_sessionPracticeID = Practice::with(m_settings.selectedPracticeID).id;
     m_timer->start(currentTime());
-    keepClockInStepWithTicker();
     // Second 0 is the start cue's; the tick handler skips it.
     m_lastPracticeCueSecond = 0;
     playPracticeStart();

@@ -479,22 +479,24 @@ void tst_BreakTimer::tickAfterTimerIsGoneDoesNothing()
 
 void tst_BreakTimer::otherWakeupTakesADueTick_data()
 {
-    QTest::addColumn<double>("after");
+    QTest::addColumn<QList<double>>("wakeups");
     QTest::addColumn<QList<double>>("ticks");
     QTest::addColumn<BreakTimer::Phase>("phase");
-    // A quarter of the ticker's interval early is close enough; the ticker then fires too late
-    // to matter as long as such wakeups keep coming.
-    using Ticks = QList<double>;
-    QTest::newRow("too early") << 0.125 << Ticks{} << BreakTimer::Phase::running;
-    QTest::newRow("nearly due") << 0.15625 << Ticks{299.84375} << BreakTimer::Phase::running;
-    QTest::newRow("due") << 0.25 << Ticks{299.75} << BreakTimer::Phase::running;
-    QTest::newRow("long after: one tick") << 12.0 << Ticks{288.0} << BreakTimer::Phase::running;
-    QTest::newRow("past the deadline") << 301.0 << Ticks{0.0} << BreakTimer::Phase::completed;
+    // Seconds after the start; a first wakeup has no spacing to go by.
+    using Times = QList<double>;
+    const auto running = BreakTimer::Phase::running;
+    QTest::newRow("too early") << Times{0.125} << Times{} << running;
+    QTest::newRow("due") << Times{0.25} << Times{299.75} << running;
+    QTest::newRow("nearer before the due time than the next")
+        << Times{0.125, 0.1875, 0.21875} << Times{299.8125} << running;
+    QTest::newRow("the next nearer") << Times{0.125, 0.171875, 0.21875} << Times{299.78125} << running;
+    QTest::newRow("long after: one tick") << Times{12.0} << Times{288.0} << running;
+    QTest::newRow("past the deadline") << Times{301.0} << Times{0.0} << BreakTimer::Phase::completed;
 }
 
 void tst_BreakTimer::otherWakeupTakesADueTick()
 {
-    QFETCH(double, after);
+    QFETCH(QList<double>, wakeups);
     QFETCH(QList<double>, ticks);
     QFETCH(BreakTimer::Phase, phase);
     FakeClock clock(t);
@@ -502,8 +504,10 @@ void tst_BreakTimer::otherWakeupTakesADueTick()
     timer.start(t);
     Recorder recorder(timer);
 
-    clock.advance(after);
-    timer.shareWakeup();
+    for (const double at : wakeups) {
+        clock.set(t + at);
+        timer.shareWakeup();
+    }
     QCOMPARE(recorder.ticks, ticks);
     QCOMPARE(timer.state().phase, phase);
     QCOMPARE(recorder.completions, phase == BreakTimer::Phase::completed ? 1 : 0);
@@ -513,11 +517,8 @@ void tst_BreakTimer::otherWakeupTakesADueTick()
         return;
     }
     QVERIFY(ticker);
-    // The tick was taken, so the ticker waits longer than an interval: it fires only if the
-    // other wakeups stop.
-    QCOMPARE(ticker->interval(), ticks.isEmpty() ? 200 : 300);
-    timer.shareWakeup();
-    QCOMPARE(recorder.ticks, ticks);
+    // A taken tick holds the ticker back: it fires only if the other wakeups stop.
+    QCOMPARE(ticker->interval(), ticks.isEmpty() ? 200 : 250);
 }
 
 void tst_BreakTimer::heldBackTickerFiresWhenOtherWakeupsStop()
@@ -530,7 +531,7 @@ void tst_BreakTimer::heldBackTickerFiresWhenOtherWakeupsStop()
     timer.shareWakeup();
     QTimer *ticker = activeTicker(timer);
     QVERIFY(ticker);
-    QCOMPARE(ticker->interval(), 300);
+    QCOMPARE(ticker->interval(), 250);
 
     // No wakeup came: the ticker fires late and goes back to its own pace.
     clock.advance(0.375);
@@ -544,9 +545,9 @@ void tst_BreakTimer::heldBackTickerFiresWhenOtherWakeupsStop()
     clock.advance(0.125);
     timer.shareWakeup();
     QCOMPARE(recorder.ticks.size(), 2);
-    clock.advance(0.03125);
+    clock.advance(0.0625);
     timer.shareWakeup();
-    QCOMPARE(recorder.ticks, (QList<double>{299.75, 299.375, 299.21875}));
+    QCOMPARE(recorder.ticks, (QList<double>{299.75, 299.375, 299.1875}));
 
     // A paused break has nothing to tick.
     timer.pause(clock.now());

@@ -71,12 +71,28 @@ private Q_SLOTS:
         model.shareWakeup();
         QCOMPARE(model.now(), harness.clock.now());
         QCOMPARE(model.timer().state().remaining, 299.0);
-        QCOMPARE(clock->interval(), 1500);
+        QCOMPARE(clock->interval(), 1250);
 
         // Once the frames stop, the clock fires by itself and is back at its own pace.
         harness.fireClock(1.5);
         QCOMPARE(model.now(), harness.clock.now());
         QCOMPARE(clock->interval(), 1000);
+    }
+
+    void aRunningBreaksTicksCarryTheClocks()
+    {
+        ModelHarness harness;
+        AppModel &model = harness.start();
+        model.startBreak();
+        ModelHarness::runPostedTasks();
+        const Date before = model.now();
+        for (int i = 0; i < 4; ++i)
+            harness.tick(0.2);
+        QCOMPARE(model.now(), before);
+        harness.tick(0.2);
+        QCOMPARE(model.now(), harness.clock.now());
+        // The clock's own timer waits: it wakes the program only once the ticks stop.
+        QCOMPARE(harness.timer(AppModel::clockTimerName)->interval(), 1250);
     }
 
     void startingWhileRunningOnlyShowsTheRestPage()
