@@ -6,7 +6,7 @@
 /// The frames of the animation on screen. An animated backdrop drives it while it draws a frame
 /// after frame; the views in front of it then redraw at those frames instead of on timers of
 /// their own, so a single repaint and a single copy to the display carry every change of a
-/// frame.
+/// frame, and the model's ticks that fall due join the frames too.
 class FrameClock final : public QObject
 {
     Q_OBJECT
