@@ -52,8 +52,8 @@ public:
     void update(Date now);
     /// Moves a running break's deadline by `seconds`, as when the wall clock was set.
     void shiftDeadline(double seconds);
-    /// The program woke for another reason (an animation's frame): a tick that is due happens
-    /// now, and the ticker waits.
+    /// The program woke for another reason (an animation's frame): if this wakeup is the one
+    /// nearest the next tick's due time, the tick happens now and the ticker waits.
     void shareWakeup();
 
 Q_SIGNALS:

@@ -146,7 +146,7 @@ public:
     void setReminderEffect(ReminderEffect effect);
 
     /// The program woke for another reason (an animation's frame): the clock's and the break's
-    /// ticks that are due happen now, so that their timers need not wake it as well.
+    /// ticks that fall due about now happen now, so that their timers need not wake it as well.
     void shareWakeup();
 
 Q_SIGNALS:
@@ -156,7 +156,8 @@ private:
     // State and start-up.
     void runStartupTask();
     void startClock();
-    /// Another wakeup (a break's tick, an animation's frame) takes the clock's tick when it is due.
+    /// Another wakeup (a break's tick, an animation's frame) takes the clock's tick when it falls
+    /// due about now.
     void takeClockTick();
     void clockTick();
     Date currentTime() const { return m_clock.now(); }
