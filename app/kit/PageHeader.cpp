@@ -28,6 +28,9 @@ PageHeader::PageHeader(const QString &eyebrow, const QString &title, const QStri
 {
     m_eyebrow->setVisible(!eyebrow.isEmpty());
     m_subtitle->setVisible(!subtitle.isEmpty());
+    // A long title (French, at the window's smallest width) takes a second line instead of
+    // pushing the page past the window's edge.
+    m_title->setWordWrap(true);
     m_subtitle->setWordWrap(true);
 
     auto *text = new QVBoxLayout;

@@ -57,6 +57,26 @@ private Q_SLOTS:
         QCOMPARE(shownLabels(header).size(), 1);
     }
 
+    void aLongTitleWrapsInsteadOfWideningTheHeader()
+    {
+        PageHeader header({}, QStringLiteral("Maintenant, faites seulement cette chose."), {});
+        auto *pill = new StatusPill(QStringLiteral("En cours"), {.active = true});
+        header.setTrailing(pill);
+        constexpr int width = 480;
+        QCOMPARE_LE(header.minimumSizeHint().width(), width);
+        QVERIFY(header.hasHeightForWidth());
+        header.resize(width, header.heightForWidth(width));
+        header.show();
+
+        const ThemedLabel *title = shownLabels(header).first();
+        QCOMPARE(pill->geometry().right(), width - 1);
+        QCOMPARE_LT(title->geometry().right(), pill->x());
+        // Two lines, all of them shown.
+        const int line = QFontMetrics(title->font()).height();
+        QCOMPARE_GE(title->height(), 2 * line);
+        QCOMPARE_LE(title->geometry().bottom(), header.height() - 1);
+    }
+
     void replacingTheTrailingViewDeletesTheOldOne()
     {
         PageHeader header({}, QStringLiteral("Rest"), {});
