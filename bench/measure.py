@@ -53,15 +53,20 @@ def cpu_nanoseconds(pid):
     return sum(running for running, _ in threads(pid).values())
 
 
+def since(before, after):
+    """CPU nanoseconds and wakeups of all threads between two readings of `threads`."""
+    # Threads that started meanwhile count from zero; those that ended are lost with their counts.
+    cpu = sum(running - before.get(task, (0, 0))[0] for task, (running, _) in after.items())
+    switches = sum(count - before.get(task, (0, 0))[1] for task, (_, count) in after.items())
+    return cpu, switches
+
+
 def idle(pid, seconds):
     """Percent of one core and wakeups a second over `seconds`."""
     before, started = threads(pid), time.monotonic()
     time.sleep(seconds)
     elapsed = time.monotonic() - started
-    after = threads(pid)
-    # Threads that started meanwhile count from zero; those that ended are lost with their counts.
-    cpu = sum(running - before.get(task, (0, 0))[0] for task, (running, _) in after.items())
-    switches = sum(count - before.get(task, (0, 0))[1] for task, (_, count) in after.items())
+    cpu, switches = since(before, threads(pid))
     return 100 * cpu / 1e9 / elapsed, switches / elapsed
 
 

@@ -18,7 +18,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from measure import arguments, REFERENCE_UNIX_SECONDS, Display, Home, median_line, memory, threads  # noqa: E402
+from measure import arguments, REFERENCE_UNIX_SECONDS, Display, Home, median_line, memory, since, threads  # noqa: E402
 
 # Seconds between two entries of the widget's timeline, with a break running and waiting.
 RUNNING_ENTRY_SECONDS = 60
@@ -48,10 +48,9 @@ def per_second(pid, seconds):
     for second in range(1, seconds + 1):
         time.sleep(max(0.0, started + second - time.monotonic()))
         counts = threads(pid)
-        costs.append(sum(running - previous.get(task, (0, 0))[0] for task, (running, _) in counts.items()))
+        costs.append(since(previous, counts)[0])
         previous = counts
-    switches = sum(count - first.get(task, (0, 0))[1] for task, (_, count) in previous.items())
-    return costs, switches / (time.monotonic() - started)
+    return costs, since(first, previous)[1] / (time.monotonic() - started)
 
 
 def one_run(widget, display, family, running, seconds):
